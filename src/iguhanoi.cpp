@@ -1,0 +1,277 @@
+#include "iguhanoi.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+
+using hanoi::DISQUE;
+using hanoi::NMAX;
+using hanoi::TOUR;
+
+TForm1 *FORM1 = nullptr;
+
+namespace {
+
+// The window's static layout. Positions are in pixels, relative to the client
+// area for controls on the window and to the page for controls on a page.
+
+constexpr int kClientWidth = 1200;
+constexpr int kClientHeight = 687;
+constexpr QPoint kWindowPosition{28, 120};
+
+struct LabelLayout {
+    const char *name;
+    int left, top;
+    const char *caption;
+};
+
+// Labels size themselves to their text. The tower labels are moved under
+// their towers at start-up.
+constexpr LabelLayout kLabels[] = {
+    {"LabelTour1", 480, 96, "Tour 1"},
+    {"LabelTour2", 480, 176, "Tour 2"},
+    {"LabelTour3", 480, 248, "Tour 3"},
+    {"LabelNbDisques", 632, 16, "Nombre de disques"},
+    {"LabelMode", 632, 48, "Dans le menu, sélectionner le mode [ manuel / automatique ]"},
+};
+
+constexpr QRect kNbDisquesGeometry{760, 11, 52, 23};
+constexpr QRect kPageControlGeometry{56, 416, 1088, 248};
+
+struct MoveButtonLayout {
+    const char *name;
+    TOUR T1, T2;
+    int left, top;
+    const char *caption;
+};
+
+// One button per ordered pair of towers, in three columns by source tower.
+constexpr MoveButtonLayout kMoveButtons[] = {
+    {"ButtonMvt12", 1, 2, 70, 26, "Tour1 --> Tour 2"},
+    {"ButtonMvt13", 1, 3, 70, 82, "Tour 1 --> Tour 3"},
+    {"ButtonMvt21", 2, 1, 476, 26, "Tour 2 --> Tour 1"},
+    {"ButtonMvt23", 2, 3, 476, 82, "Tour 2 --> Tour 3"},
+    {"ButtonMvt31", 3, 1, 868, 26, "Tour 3 --> Tour 1"},
+    {"ButtonMvt32", 3, 2, 868, 74, "Tour 3 --> Tour 2"},
+};
+constexpr QSize kMoveButtonSize{120, 25};
+
+constexpr QRect kReculeGeometry{76, 50, 243, 25};
+constexpr QRect kAvanceGeometry{532, 50, 232, 25};
+
+const char *const kRecule = "Recule d'un mouvement";
+const char *const kAvance = "Avance d'un mouvement";
+
+const QColor kNavy{0, 0, 128};
+
+}  // namespace
+
+TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
+{
+    setObjectName("Form1");
+    setWindowTitle("Pilorine");
+    // Every control inherits the fixed-pitch face from the window.
+    setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+
+    createMenu();
+    createControls();
+    createNotebook();
+
+    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    move(kWindowPosition);
+
+    board_.setObserver(this);
+    FORM1 = this;
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    board_.setObserver(nullptr);
+    if (FORM1 == this)
+        FORM1 = nullptr;
+}
+
+void TForm1::createMenu()
+{
+    auto *bar = new QMenuBar(this);
+    bar->setObjectName("MainMenu1");
+    setMenuBar(bar);
+
+    // Three commands straight on the bar, no submenus.
+    MenuQuitter = bar->addAction("Quitter");
+    MenuQuitter->setObjectName("MenuQuitter");
+    connect(MenuQuitter, &QAction::triggered, this, &TForm1::MenuQuitterClick);
+
+    MenuModeManuel = bar->addAction("Mode manuel");
+    MenuModeManuel->setObjectName("MenuModeManuel");
+
+    MenuModeAutomatic = bar->addAction("Mode automatique");
+    MenuModeAutomatic->setObjectName("MenuModeAutomatic");
+}
+
+void TForm1::createControls()
+{
+    // No layout: every control keeps its absolute position when the window
+    // is resized.
+    client_ = new QWidget(this);
+    client_->setObjectName("ClientArea");
+    setCentralWidget(client_);
+
+    for (const LabelLayout &l : kLabels) {
+        auto *label = new QLabel(l.caption, client_);
+        label->setObjectName(l.name);
+        label->move(l.left, l.top);
+        label->adjustSize();
+    }
+    for (TOUR t = 1; t <= 3; ++t)
+        LabelTour[t] = client_->findChild<QLabel *>(QString("LabelTour%1").arg(t));
+
+    NbDisques = new QComboBox(client_);
+    NbDisques->setObjectName("NbDisques");
+    NbDisques->setEditable(false);
+    for (int d = 1; d <= NMAX; ++d)
+        NbDisques->addItem(QString::number(d));
+    NbDisques->setGeometry(kNbDisquesGeometry);
+
+    for (DISQUE d = 1; d <= NMAX; ++d) {
+        auto *panel = new QLabel(client_);
+        panel->setObjectName(QString("Panel%1").arg(d));
+        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        panel->setAlignment(Qt::AlignCenter);
+        panel->setAutoFillBackground(true);
+        Panel[d] = panel;
+    }
+}
+
+void TForm1::createNotebook()
+{
+    PageControl1 = new QTabWidget(client_);
+    PageControl1->setObjectName("PageControl1");
+    PageControl1->setGeometry(kPageControlGeometry);
+    PageControl1->setVisible(false);  // shown once the board is set up
+
+    auto addPage = [this](const char *name, const char *caption) {
+        auto *page = new QWidget;
+        page->setObjectName(name);
+        PageControl1->addTab(page, caption);
+        return page;
+    };
+    PageManuel = addPage("PageManuel", "Mode manuel");
+    PageAutomatic = addPage("PageAutomatic", "Mode automatique");
+    PageRegles = addPage("PageRegles", "Règles");
+    PageRecursivite = addPage("PageRecursivite", "Récursivité");
+    PageAPropos = addPage("PageAPropos", "A propos");
+
+    createManualPage(PageManuel);
+    createAutomaticPage(PageAutomatic);
+}
+
+void TForm1::createManualPage(QWidget *page)
+{
+    for (const MoveButtonLayout &b : kMoveButtons) {
+        auto *button = new QPushButton(b.caption, page);
+        button->setObjectName(b.name);
+        button->setGeometry(QRect(QPoint(b.left, b.top), kMoveButtonSize));
+        ButtonMvt[b.T1][b.T2] = button;
+    }
+}
+
+void TForm1::createAutomaticPage(QWidget *page)
+{
+    ReculeUnMvt = new QPushButton(kRecule, page);
+    ReculeUnMvt->setObjectName("ReculeUnMvt");
+    ReculeUnMvt->setGeometry(kReculeGeometry);
+
+    AvanceUnMvt = new QPushButton(kAvance, page);
+    AvanceUnMvt->setObjectName("AvanceUnMvt");
+    AvanceUnMvt->setGeometry(kAvanceGeometry);
+}
+
+// Runs once, before the window is first shown: sets up the geometry tables,
+// dresses the discs and stacks four of them on tower 1.
+void TForm1::FormCreate()
+{
+    board_.clearTowers();
+
+    AXE = {0, 200, 600, 1000};
+    for (DISQUE d = 1; d <= NMAX; ++d)
+        DISCDL[d] = 20 * d;
+
+    HABILLAGE();
+
+    board_.N = 4;
+    NbDisques->setCurrentIndex(board_.N - 1);  // shows "4"; a pick from code runs no handler
+
+    for (DISQUE d = 1; d <= NMAX; ++d)
+        Panel[d]->setVisible(d <= board_.N);
+
+    // The towers were cleared above.
+    board_.stackOnFirstTower();
+
+    setPageState(PageState::Idle);
+    PageControl1->setTabText(PageControl1->indexOf(PageRegles), "Règles");
+    PageControl1->setVisible(true);
+}
+
+// Gives every disc its size, number and colours, and puts the tower labels
+// under the axes. Moves no disc.
+void TForm1::HABILLAGE()
+{
+    for (DISQUE d = 1; d <= NMAX; ++d)
+        Panel[d]->resize(2 * DISCDL[d], DISCEPAISSEUR);
+    for (DISQUE d = 1; d <= NMAX; ++d)
+        Panel[d]->setText(QString::number(d));
+
+    const QColor numberColour = QApplication::palette().color(QPalette::Base);
+    for (DISQUE d = 1; d <= NMAX; ++d) {
+        QPalette palette = Panel[d]->palette();
+        palette.setColor(QPalette::WindowText, numberColour);
+        palette.setColor(QPalette::Window, kNavy);
+        Panel[d]->setPalette(palette);
+    }
+
+    for (TOUR t = 1; t <= 3; ++t)
+        LabelTour[t]->move(AXE[t] - 15, 370);
+}
+
+void TForm1::setPageState(PageState state)
+{
+    const bool manual = state == PageState::Manual;
+    const bool automatic = state == PageState::Automatic;
+    const int manualIndex = PageControl1->indexOf(PageManuel);
+    const int automaticIndex = PageControl1->indexOf(PageAutomatic);
+
+    // Enable the page before making it current, and make the new page current
+    // before disabling the old one, so the notebook never settles on a
+    // disabled page.
+    PageControl1->setTabText(manualIndex, manual ? "Mode manuel" : "");
+    PageControl1->setTabText(automaticIndex, automatic ? "Mode automatique" : "");
+    if (manual)
+        PageControl1->setTabEnabled(manualIndex, true);
+    if (automatic)
+        PageControl1->setTabEnabled(automaticIndex, true);
+
+    PageControl1->setCurrentWidget(manual ? PageManuel : automatic ? PageAutomatic : PageRegles);
+
+    if (!manual)
+        PageControl1->setTabEnabled(manualIndex, false);
+    if (!automatic)
+        PageControl1->setTabEnabled(automaticIndex, false);
+    PageControl1->setVisible(true);
+}
+
+void TForm1::discPlaced(DISQUE d, TOUR t, std::uint8_t level)
+{
+    Panel[d]->move(AXE[t] - DISCDL[d], BASE - level * DISCEPAISSEUR);
+}
+
+void TForm1::MenuQuitterClick()
+{
+    close();
+}

@@ -1,0 +1,77 @@
+// The Pilorine window: the board drawn with panels, the menu bar, and the
+// notebook with the two mode pages and the three reading pages.
+#pragma once
+
+#include "board.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+
+class QAction;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+
+// Where each disc stands on screen, in client-area pixels.
+constexpr int BASE = 350;          // bottom edge of every stack
+constexpr int DISCEPAISSEUR = 25;  // height of every disc
+
+class TForm1 : public QMainWindow, private hanoi::PlacementObserver {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The board the window shows.
+    const hanoi::Board &board() const { return board_; }
+
+    // The three configurations of the notebook.
+    enum class PageState { Idle, Manual, Automatic };
+
+public slots:
+    void MenuQuitterClick();
+
+private:
+    void createControls();
+    void createMenu();
+    void createNotebook();
+    void createManualPage(QWidget *page);
+    void createAutomaticPage(QWidget *page);
+
+    void FormCreate();
+    void HABILLAGE();
+    void setPageState(PageState state);
+
+    void discPlaced(hanoi::DISQUE d, hanoi::TOUR t, std::uint8_t level) override;
+
+    hanoi::Board board_;
+
+    // Geometry tables, indexed from 1 and filled at start-up.
+    std::array<std::uint16_t, 4> AXE{};      // x of each tower's axis
+    std::array<std::uint16_t, 10> DISCDL{};  // half width of each disc
+
+    QWidget *client_ = nullptr;
+    QAction *MenuQuitter = nullptr;
+    QAction *MenuModeManuel = nullptr;
+    QAction *MenuModeAutomatic = nullptr;
+    std::array<QLabel *, 4> LabelTour{};  // [1..3]
+    QComboBox *NbDisques = nullptr;
+    std::array<QLabel *, 10> Panel{};  // [1..9]: the disc widgets
+    QTabWidget *PageControl1 = nullptr;
+    QWidget *PageManuel = nullptr;
+    QWidget *PageAutomatic = nullptr;
+    QWidget *PageRegles = nullptr;
+    QWidget *PageRecursivite = nullptr;
+    QWidget *PageAPropos = nullptr;
+    std::array<std::array<QPushButton *, 4>, 4> ButtonMvt{};  // [from][to]
+    QPushButton *ReculeUnMvt = nullptr;
+    QPushButton *AvanceUnMvt = nullptr;
+};
+
+// The program's one window, set while it exists.
+extern TForm1 *FORM1;

@@ -1,0 +1,51 @@
+#!/bin/sh
+# Starts the built program in a real X window under Xvfb, checks the window's
+# title, clicks "Quitter" in its menu bar and expects exit status 0.
+set -u
+program="$1"
+
+workdir=$(mktemp -d)
+cleanup() {
+    [ -n "${app_pid:-}" ] && kill "$app_pid" 2>/dev/null
+    [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
+    rm -rf "$workdir"
+}
+trap cleanup EXIT
+
+# Xvfb picks a free display and writes its number to fd 3.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$workdir/display" 2>"$workdir/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 50); do
+    [ -s "$workdir/display" ] && break
+    sleep 0.1
+done
+[ -s "$workdir/display" ] || { echo "Xvfb did not start"; cat "$workdir/xvfb.log"; exit 1; }
+DISPLAY=":$(cat "$workdir/display")"
+export DISPLAY
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+"$program" &
+app_pid=$!
+
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Pilorine$' | head -n 1)
+[ -n "$window" ] || { echo "no window titled Pilorine appeared"; exit 1; }
+title=$(xdotool getwindowname "$window")
+[ "$title" = "Pilorine" ] || { echo "window title is '$title'"; exit 1; }
+
+# "Quitter" is the first command of the menu bar, at the window's top left.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+sleep 0.5
+xdotool mousemove --sync $((X + 20)) $((Y + 10)) click 1
+
+status=124
+for _ in $(seq 100); do
+    if ! kill -0 "$app_pid" 2>/dev/null; then
+        wait "$app_pid"
+        status=$?
+        break
+    fi
+    sleep 0.1
+done
+app_pid=
+[ "$status" -eq 0 ] || { echo "program ended with status $status (124: still running)"; exit 1; }
+echo "window 'Pilorine' opened and closed through Quitter with status 0"
