@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QTabWidget>
 
+#include <algorithm>
+
 using hanoi::DISQUE;
 using hanoi::NMAX;
 using hanoi::TOUR;
@@ -110,6 +112,7 @@ void TForm1::createMenu()
 
     MenuModeManuel = bar->addAction("Mode manuel");
     MenuModeManuel->setObjectName("MenuModeManuel");
+    connect(MenuModeManuel, &QAction::triggered, this, &TForm1::MenuModeManuelClick);
 
     MenuModeAutomatic = bar->addAction("Mode automatique");
     MenuModeAutomatic->setObjectName("MenuModeAutomatic");
@@ -138,6 +141,9 @@ void TForm1::createControls()
     for (int d = 1; d <= NMAX; ++d)
         NbDisques->addItem(QString::number(d));
     NbDisques->setGeometry(kNbDisquesGeometry);
+    // activated comes from the user's pick only (even of the item already
+    // shown), never from setCurrentIndex.
+    connect(NbDisques, &QComboBox::activated, this, &TForm1::NbDisquesChange);
 
     for (DISQUE d = 1; d <= NMAX; ++d) {
         auto *panel = new QLabel(client_);
@@ -177,8 +183,11 @@ void TForm1::createManualPage(QWidget *page)
     for (const MoveButtonLayout &b : kMoveButtons) {
         auto *button = new QPushButton(b.caption, page);
         button->setObjectName(b.name);
-        button->setGeometry(QRect(QPoint(b.left, b.top), kMoveButtonSize));
+        // Widened, never narrowed, when the font needs more room for the caption.
+        const int width = std::max(kMoveButtonSize.width(), button->sizeHint().width());
+        button->setGeometry(b.left, b.top, width, kMoveButtonSize.height());
         ButtonMvt[b.T1][b.T2] = button;
+        connect(button, &QPushButton::clicked, this, [this, b] { ButtonMvtClick(b.T1, b.T2); });
     }
 }
 
@@ -264,6 +273,41 @@ void TForm1::setPageState(PageState state)
     if (!automatic)
         PageControl1->setTabEnabled(automaticIndex, false);
     PageControl1->setVisible(true);
+}
+
+// Enables exactly the buttons whose move is legal now.
+void TForm1::MAJBOUTONS()
+{
+    for (const MoveButtonLayout &b : kMoveButtons)
+        ButtonMvt[b.T1][b.T2]->setEnabled(board_.MVTPOSSIBLE(b.T1, b.T2));
+}
+
+// Starts, or starts again, a game by hand with the full stack on tower 1.
+void TForm1::MenuModeManuelClick()
+{
+    board_.clearTowers();
+    HABILLAGE();
+    board_.stackOnFirstTower();
+    setPageState(PageState::Manual);
+    MAJBOUTONS();
+    PageControl1->setVisible(true);
+}
+
+void TForm1::ButtonMvtClick(TOUR T1, TOUR T2)
+{
+    board_.FIGDEPLACE(T1, T2);
+    MAJBOUTONS();
+}
+
+// The user picked a number of discs: abandon the game or replay under way and
+// stack the new number on tower 1.
+void TForm1::NbDisquesChange()
+{
+    board_.N = static_cast<DISQUE>(NbDisques->currentText().toInt());
+    for (DISQUE d = 1; d <= NMAX; ++d)
+        Panel[d]->setVisible(d <= board_.N);
+    board_.EMPILE();
+    setPageState(PageState::Idle);
 }
 
 void TForm1::discPlaced(DISQUE d, TOUR t, std::uint8_t level)

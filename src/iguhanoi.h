@@ -35,6 +35,12 @@ public:
 
 public slots:
     void MenuQuitterClick();
+    void MenuModeManuelClick();
+    void NbDisquesChange();
+
+    // The handler of the six move buttons ButtonMvt12 ... ButtonMvt32: moves
+    // the top disc of T1 onto T2. Reachable only while the move is legal.
+    void ButtonMvtClick(hanoi::TOUR T1, hanoi::TOUR T2);
 
 private:
     void createControls();
@@ -46,6 +52,7 @@ private:
     void FormCreate();
     void HABILLAGE();
     void setPageState(PageState state);
+    void MAJBOUTONS();
 
     void discPlaced(hanoi::DISQUE d, hanoi::TOUR t, std::uint8_t level) override;
 

@@ -178,7 +178,10 @@ private slots:
         auto *notebook = find<QTabWidget>("PageControl1");
         for (const auto &b : buttons) {
             auto *button = find<QPushButton>(b.name);
-            QCOMPARE(button->geometry(), b.geometry);
+            QCOMPARE(button->pos(), b.geometry.topLeft());
+            QCOMPARE(button->height(), b.geometry.height());
+            QVERIFY(button->width() >= b.geometry.width());
+            QVERIFY2(button->width() >= button->sizeHint().width(), "the whole caption shows");
             QCOMPARE(button->text(), QString(b.caption));
             QVERIFY(!button->isEnabled());
             QSignalSpy clicked(button, &QPushButton::clicked);

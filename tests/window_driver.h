@@ -1,0 +1,111 @@
+// Drives the Pilorine window as a user would, and checks that what it shows
+// agrees with its board. Shared by the window tests.
+#pragma once
+
+#include "iguhanoi.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QtTest>
+
+#include <memory>
+
+class WindowDriver {
+public:
+    WindowDriver() : form(std::make_unique<TForm1>())
+    {
+        form->show();
+        if (!QTest::qWaitForWindowExposed(form.get()))
+            qFatal("the window was not shown");
+    }
+
+    template <typename T = QWidget>
+    T *find(const QString &name) const
+    {
+        T *w = form->findChild<T *>(name);
+        if (!w)
+            qFatal("no control named %s", qPrintable(name));
+        return w;
+    }
+
+    QPushButton *button(const QString &name) const { return find<QPushButton>(name); }
+    QTabWidget *notebook() const { return find<QTabWidget>("PageControl1"); }
+    QComboBox *count() const { return find<QComboBox>("NbDisques"); }
+    const hanoi::Board &board() const { return form->board(); }
+
+    // Clicks a command on the menu bar.
+    void menu(const char *actionName)
+    {
+        QMenuBar *bar = form->menuBar();
+        QAction *action = form->findChild<QAction *>(actionName);
+        QVERIFY(action);
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
+    }
+
+    // Opens the drop-down, goes to the item and presses Enter, as a user
+    // picks a count. (A mouse click right after the list opens is ignored by
+    // Qt as the end of the opening click.)
+    void pickCount(int n)
+    {
+        QComboBox *combo = count();
+        combo->showPopup();
+        QAbstractItemView *view = combo->view();
+        QVERIFY(QTest::qWaitForWindowExposed(view->window()));
+        view->setCurrentIndex(combo->model()->index(n - 1, 0));
+        QTest::keyClick(view, Qt::Key_Return);
+        QVERIFY(!view->isVisible());
+        QCOMPARE(combo->currentText(), QString::number(n));
+    }
+
+    // Clicks a button only if the user could: enabled and on a usable page.
+    bool clickIfUsable(QPushButton *b)
+    {
+        if (!b->isEnabled() || !b->isVisible())
+            return false;
+        QTest::mouseClick(b, Qt::LeftButton);
+        return true;
+    }
+
+    QString currentPage() const { return notebook()->currentWidget()->objectName(); }
+
+    // Every disc in play stands where the board has it; the others are hidden.
+    void checkDiscWidgetsMatchBoard() const
+    {
+        const hanoi::Board &b = board();
+        for (int t = 1; t <= 3; ++t)
+            for (int level = 1; level <= b.HAUTEUR[t]; ++level) {
+                const int d = b.PLANCHE[t][level];
+                const QWidget *panel = find(QString("Panel%1").arg(d));
+                QCOMPARE(panel->pos(), QPoint(400 * t - 200 - 20 * d, 350 - 25 * level));
+            }
+        for (int d = 1; d <= 9; ++d)
+            QCOMPARE(find(QString("Panel%1").arg(d))->isVisible(), d <= b.N);
+    }
+
+    // Each disc on exactly one level, smaller discs above larger ones, and
+    // the heights adding up to the number in play.
+    void checkBoardInvariants() const
+    {
+        const hanoi::Board &b = board();
+        QVERIFY(b.N >= 1 && b.N <= 9);
+        QCOMPARE(b.HAUTEUR[1] + b.HAUTEUR[2] + b.HAUTEUR[3], int(b.N));
+        int seen[10] = {};
+        for (int t = 1; t <= 3; ++t)
+            for (int level = 1; level <= b.HAUTEUR[t]; ++level) {
+                const int d = b.PLANCHE[t][level];
+                QVERIFY(d >= 1 && d <= b.N);
+                ++seen[d];
+                if (level > 1)
+                    QVERIFY2(d < b.PLANCHE[t][level - 1], "a disc on a smaller one");
+            }
+        for (int d = 1; d <= b.N; ++d)
+            QCOMPARE(seen[d], 1);
+    }
+
+    std::unique_ptr<TForm1> form;
+};
