@@ -116,6 +116,7 @@ void TForm1::createMenu()
 
     MenuModeAutomatic = bar->addAction("Mode automatique");
     MenuModeAutomatic->setObjectName("MenuModeAutomatic");
+    connect(MenuModeAutomatic, &QAction::triggered, this, &TForm1::MenuModeAutomaticClick);
 }
 
 void TForm1::createControls()
@@ -196,10 +197,12 @@ void TForm1::createAutomaticPage(QWidget *page)
     ReculeUnMvt = new QPushButton(kRecule, page);
     ReculeUnMvt->setObjectName("ReculeUnMvt");
     ReculeUnMvt->setGeometry(kReculeGeometry);
+    connect(ReculeUnMvt, &QPushButton::clicked, this, &TForm1::ReculeUnMvtClick);
 
     AvanceUnMvt = new QPushButton(kAvance, page);
     AvanceUnMvt->setObjectName("AvanceUnMvt");
     AvanceUnMvt->setGeometry(kAvanceGeometry);
+    connect(AvanceUnMvt, &QPushButton::clicked, this, &TForm1::AvanceUnMvtClick);
 }
 
 // Runs once, before the window is first shown: sets up the geometry tables,
@@ -222,6 +225,7 @@ void TForm1::FormCreate()
 
     // The towers were cleared above.
     board_.stackOnFirstTower();
+    film_.PTMVT = 0;
 
     setPageState(PageState::Idle);
     PageControl1->setTabText(PageControl1->indexOf(PageRegles), "Règles");
@@ -288,6 +292,7 @@ void TForm1::MenuModeManuelClick()
     board_.clearTowers();
     HABILLAGE();
     board_.stackOnFirstTower();
+    film_.PTMVT = 0;
     setPageState(PageState::Manual);
     MAJBOUTONS();
     PageControl1->setVisible(true);
@@ -308,6 +313,52 @@ void TForm1::NbDisquesChange()
         Panel[d]->setVisible(d <= board_.N);
     board_.EMPILE();
     setPageState(PageState::Idle);
+}
+
+namespace {
+
+void setStepButton(QPushButton *button, const char *caption, bool enabled)
+{
+    button->setText(caption);
+    button->setEnabled(enabled);
+}
+
+}  // namespace
+
+// Records the whole solution for the current number of discs and opens the
+// replay at its start.
+void TForm1::MenuModeAutomaticClick()
+{
+    board_.clearTowers();
+    film_.record(board_.N);  // also rewinds the cursor
+    HABILLAGE();
+    board_.stackOnFirstTower();
+    setStepButton(AvanceUnMvt, kAvance, true);
+    setStepButton(ReculeUnMvt, "Début", false);
+    setPageState(PageState::Automatic);
+    PageControl1->setVisible(true);
+}
+
+void TForm1::AvanceUnMvtClick()
+{
+    film_.AVANCEFILM(board_);
+    if (film_.PTMVT > 0)
+        setStepButton(ReculeUnMvt, kRecule, true);
+    if (film_.PTMVT < film_.NBMVT)
+        setStepButton(AvanceUnMvt, kAvance, true);
+    else
+        setStepButton(AvanceUnMvt, "Fin", false);
+}
+
+void TForm1::ReculeUnMvtClick()
+{
+    film_.RECULEFILM(board_);
+    if (film_.PTMVT > 0)
+        setStepButton(ReculeUnMvt, kRecule, true);
+    else
+        setStepButton(ReculeUnMvt, "Début", false);
+    if (film_.PTMVT < film_.NBMVT)
+        setStepButton(AvanceUnMvt, kAvance, true);
 }
 
 void TForm1::discPlaced(DISQUE d, TOUR t, std::uint8_t level)

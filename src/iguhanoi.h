@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board.h"
+#include "film.h"
 
 #include <QMainWindow>
 
@@ -29,6 +30,8 @@ public:
 
     // The board the window shows.
     const hanoi::Board &board() const { return board_; }
+    // The recorded solution and its replay cursor.
+    const hanoi::Film &film() const { return film_; }
 
     // The three configurations of the notebook.
     enum class PageState { Idle, Manual, Automatic };
@@ -37,6 +40,9 @@ public slots:
     void MenuQuitterClick();
     void MenuModeManuelClick();
     void NbDisquesChange();
+    void MenuModeAutomaticClick();
+    void AvanceUnMvtClick();
+    void ReculeUnMvtClick();
 
     // The handler of the six move buttons ButtonMvt12 ... ButtonMvt32: moves
     // the top disc of T1 onto T2. Reachable only while the move is legal.
@@ -57,6 +63,7 @@ private:
     void discPlaced(hanoi::DISQUE d, hanoi::TOUR t, std::uint8_t level) override;
 
     hanoi::Board board_;
+    hanoi::Film film_;
 
     // Geometry tables, indexed from 1 and filled at start-up.
     std::array<std::uint16_t, 4> AXE{};      // x of each tower's axis

@@ -1,0 +1,147 @@
+// Automatic mode: the recorded solution replayed with the two step buttons.
+
+#include "window_driver.h"
+
+namespace {
+
+const QString kRecule = "Recule d'un mouvement";
+const QString kAvance = "Avance d'un mouvement";
+
+}  // namespace
+
+class AutomaticModeTest : public QObject {
+    Q_OBJECT
+
+    // Caption and enabled state of both step buttons, as "caption|on/off".
+    static QString state(const QPushButton *b)
+    {
+        return b->text() + (b->isEnabled() ? "|on" : "|off");
+    }
+    static void checkStepButtons(const WindowDriver &w, const QString &recule, const QString &avance)
+    {
+        QCOMPARE(state(w.button("ReculeUnMvt")), recule);
+        QCOMPARE(state(w.button("AvanceUnMvt")), avance);
+    }
+    static void forward(WindowDriver &w, int clicks)
+    {
+        for (int i = 0; i < clicks; ++i)
+            QVERIFY(w.clickIfUsable(w.button("AvanceUnMvt")));
+    }
+    static void back(WindowDriver &w, int clicks)
+    {
+        for (int i = 0; i < clicks; ++i)
+            QVERIFY(w.clickIfUsable(w.button("ReculeUnMvt")));
+    }
+
+private slots:
+    void stepButtonsFollowTheCursor_data()
+    {
+        QTest::addColumn<int>("discs");
+        QTest::newRow("1 disc") << 1;
+        QTest::newRow("4 discs") << 4;
+        QTest::newRow("9 discs") << 9;
+    }
+    void stepButtonsFollowTheCursor()
+    {
+        QFETCH(int, discs);
+        const int moves = (1 << discs) - 1;
+        WindowDriver w;
+        w.pickCount(discs);
+        w.menu("MenuModeAutomatic");
+
+        QCOMPARE(w.currentPage(), QString("PageAutomatic"));
+        QCOMPARE(w.notebook()->tabText(1), QString("Mode automatique"));
+        QCOMPARE(w.notebook()->tabText(0), QString(""));
+        QVERIFY(w.notebook()->isTabEnabled(1));
+        QVERIFY(!w.notebook()->isTabEnabled(0));
+        QCOMPARE(w.form->film().NBMVT, quint32(moves));
+        checkStepButtons(w, "Début|off", kAvance + "|on");
+        QVERIFY(!w.clickIfUsable(w.button("ReculeUnMvt")));
+
+        if (moves > 1) {
+            forward(w, moves / 2);
+            checkStepButtons(w, kRecule + "|on", kAvance + "|on");
+            w.checkDiscWidgetsMatchBoard();
+            forward(w, moves - moves / 2);
+        } else {
+            forward(w, 1);
+        }
+        checkStepButtons(w, kRecule + "|on", "Fin|off");
+        QCOMPARE(int(w.board().HAUTEUR[3]), discs);
+        w.checkBoardInvariants();
+        w.checkDiscWidgetsMatchBoard();
+        QVERIFY(!w.clickIfUsable(w.button("AvanceUnMvt")));
+
+        back(w, 1);
+        checkStepButtons(w, moves > 1 ? kRecule + "|on" : "Début|off", kAvance + "|on");
+        back(w, moves - 1);
+        checkStepButtons(w, "Début|off", kAvance + "|on");
+        QCOMPARE(int(w.board().HAUTEUR[1]), discs);
+        w.checkDiscWidgetsMatchBoard();
+    }
+
+    void firstThreeMovesWithFourDiscs()
+    {
+        WindowDriver w;
+        w.menu("MenuModeAutomatic");
+        const QPoint disc1OnTower2(580, 325), disc2OnTower3(960, 325), disc1OnTower3(980, 300);
+        forward(w, 1);
+        QCOMPARE(w.find("Panel1")->pos(), disc1OnTower2);
+        forward(w, 1);
+        QCOMPARE(w.find("Panel2")->pos(), disc2OnTower3);
+        forward(w, 1);
+        QCOMPARE(w.find("Panel1")->pos(), disc1OnTower3);
+        w.checkDiscWidgetsMatchBoard();
+    }
+
+    void manualModeInTheMiddleOfAReplay()
+    {
+        WindowDriver w;
+        w.menu("MenuModeAutomatic");
+        forward(w, 6);
+        w.menu("MenuModeManuel");
+        QCOMPARE(int(w.board().HAUTEUR[1]), 4);
+        w.checkDiscWidgetsMatchBoard();
+        QCOMPARE(w.currentPage(), QString("PageManuel"));
+        QCOMPARE(w.notebook()->tabText(1), QString(""));
+        QVERIFY(!w.notebook()->isTabEnabled(1));
+        QVERIFY(!w.button("AvanceUnMvt")->isEnabled());  // its page is disabled
+        QCOMPARE(w.form->film().PTMVT, 0u);
+    }
+
+    void newCountInTheMiddleOfAReplayThenAFreshFilm()
+    {
+        WindowDriver w;
+        w.pickCount(5);
+        w.menu("MenuModeAutomatic");
+        forward(w, 20);
+        w.pickCount(3);
+        QCOMPARE(w.currentPage(), QString("PageRegles"));
+        QVERIFY(!w.notebook()->isTabEnabled(1));
+        QCOMPARE(int(w.board().HAUTEUR[1]), 3);
+
+        w.menu("MenuModeAutomatic");
+        QCOMPARE(w.form->film().NBMVT, 7u);
+        QCOMPARE(w.form->film().PTMVT, 0u);
+        checkStepButtons(w, "Début|off", kAvance + "|on");
+        forward(w, 1);  // the 3-disc solution opens with 1 -> 3
+        QCOMPARE(int(w.board().HAUTEUR[3]), 1);
+        forward(w, 6);
+        checkStepButtons(w, kRecule + "|on", "Fin|off");
+        QCOMPARE(int(w.board().HAUTEUR[3]), 3);
+    }
+
+    void automaticModeAgainStartsOver()
+    {
+        WindowDriver w;
+        w.menu("MenuModeAutomatic");
+        forward(w, 15);
+        w.menu("MenuModeAutomatic");
+        checkStepButtons(w, "Début|off", kAvance + "|on");
+        QCOMPARE(int(w.board().HAUTEUR[1]), 4);
+        w.checkDiscWidgetsMatchBoard();
+    }
+};
+
+QTEST_MAIN(AutomaticModeTest)
+#include "automatic_mode_test.moc"
