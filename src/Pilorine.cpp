@@ -1,5 +1,6 @@
 // Pilorine: the Tower of Hanoi and its recursive solution, for the classroom.
 
+#include "french.h"
 #include "iguhanoi.h"
 
 #include <QApplication>
@@ -12,6 +13,7 @@ int main(int argc, char *argv[])
     char *qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
     int qtArgc = 1;
     QApplication app(qtArgc, qtArgv);
+    installQtFrenchTranslation(app);
 
     TForm1 form;
     form.show();

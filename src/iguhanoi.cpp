@@ -3,9 +3,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QFile>
 #include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPixmap>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -70,6 +74,51 @@ const char *const kRecule = "Recule d'un mouvement";
 const char *const kAvance = "Avance d'un mouvement";
 
 const QColor kNavy{0, 0, 128};
+
+struct MemoLayout {
+    const char *name;
+    QRect geometry;
+    const char *text;  // resource holding the text
+    bool scrolls;      // a vertical scroll bar, for the long lesson
+};
+
+constexpr MemoLayout kRegles{"MemoRegles", {196, 2, 872, 208}, ":/texts/regles.txt", false};
+constexpr MemoLayout kRecursivite{"MemoRecursivite", {4, 8, 1070, 208}, ":/texts/recursivite.txt", true};
+constexpr MemoLayout kAPropos{"MemoAPropos", {172, 2, 904, 214}, ":/texts/apropos.txt", false};
+
+constexpr QRect kImage1Geometry{20, 34, 139, 61};
+const char *const kImage1 = ":/images/hanoi.jpg";
+
+// A text file of the resources, one line per line; its last newline only
+// ends the last line.
+QString readText(const char *resource)
+{
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QString text = QString::fromUtf8(file.readAll());
+    text.replace("\r\n", "\n");
+    if (text.endsWith('\n'))
+        text.chop(1);
+    return text;
+}
+
+// Read-only, selectable, word-wrapped text in the window's font.
+QPlainTextEdit *createMemo(const MemoLayout &m, QWidget *page)
+{
+    auto *memo = new QPlainTextEdit(page);
+    memo->setObjectName(m.name);
+    memo->setGeometry(m.geometry);
+    memo->setReadOnly(true);
+    memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    memo->setVerticalScrollBarPolicy(m.scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Tabs every eight characters, as the lesson's layout and listing expect.
+    memo->setTabStopDistance(8 * QFontMetricsF(memo->font()).horizontalAdvance(' '));
+    memo->setPlainText(readText(m.text));
+    return memo;
+}
 
 }  // namespace
 
@@ -177,6 +226,7 @@ void TForm1::createNotebook()
 
     createManualPage(PageManuel);
     createAutomaticPage(PageAutomatic);
+    createReadingPages();
 }
 
 void TForm1::createManualPage(QWidget *page)
@@ -203,6 +253,18 @@ void TForm1::createAutomaticPage(QWidget *page)
     AvanceUnMvt->setObjectName("AvanceUnMvt");
     AvanceUnMvt->setGeometry(kAvanceGeometry);
     connect(AvanceUnMvt, &QPushButton::clicked, this, &TForm1::AvanceUnMvtClick);
+}
+
+void TForm1::createReadingPages()
+{
+    auto *image = new QLabel(PageRegles);
+    image->setObjectName("Image1");
+    image->setGeometry(kImage1Geometry);
+    image->setPixmap(QPixmap(kImage1));
+
+    createMemo(kRegles, PageRegles);
+    createMemo(kRecursivite, PageRecursivite);
+    createMemo(kAPropos, PageAPropos);
 }
 
 // Runs once, before the window is first shown: sets up the geometry tables,

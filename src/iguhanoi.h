@@ -54,6 +54,7 @@ private:
     void createNotebook();
     void createManualPage(QWidget *page);
     void createAutomaticPage(QWidget *page);
+    void createReadingPages();
 
     void FormCreate();
     void HABILLAGE();

@@ -1,0 +1,194 @@
+// The rules, the lesson and the about text, and the illustration.
+
+#include "french.h"
+#include "window_driver.h"
+
+#include <QImageReader>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+
+class ReadingPagesTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WindowDriver> w;
+
+    QPlainTextEdit *memo(const char *name) { return w->find<QPlainTextEdit>(name); }
+
+    static QStringList linesOf(const QPlainTextEdit *m)
+    {
+        QStringList lines;
+        for (QTextBlock b = m->document()->begin(); b.isValid(); b = b.next())
+            lines << b.text();
+        return lines;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        translated = installQtFrenchTranslation(*qApp);
+        w = std::make_unique<WindowDriver>();
+    }
+    void cleanupTestCase() { w.reset(); }
+
+    void rulesTextIsExact()
+    {
+        QPlainTextEdit *m = memo("MemoRegles");
+        QCOMPARE(m->parentWidget()->objectName(), QString("PageRegles"));
+        QCOMPARE(m->geometry(), QRect(196, 2, 872, 208));
+        QCOMPARE(linesOf(m),
+                 QStringList({
+                     "Une tour, formée de n disques, doit être déplacée de l'emplacement 1 à "
+                     "l'emplacement 3, en respectant les règles suivantes:",
+                     " - seuls 3 emplacements sont possibles pour élever les tours;",
+                     " - on ne peut déplacer qu'un seul disque à la fois;",
+                     " - d'une tour, on ne peut prendre que le disque du haut;",
+                     " - un disque ne peut pas être posé sur un disque plus petit.",
+                 }));
+    }
+
+    void lessonFollowsItsOutline()
+    {
+        QPlainTextEdit *m = memo("MemoRecursivite");
+        QCOMPARE(m->geometry(), QRect(4, 8, 1070, 208));
+        const QStringList lines = linesOf(m);
+        QCOMPARE(lines.size(), 53);
+        const auto line = [&](int n) { return lines[n - 1]; };
+
+        QCOMPARE(line(1), QString("Induction et récursivité - Motivation"));
+        for (int blank : {2, 5, 11, 18, 22, 29, 35, 53})
+            QVERIFY2(line(blank).isEmpty(), qPrintable(QString("line %1 is blank").arg(blank)));
+        QCOMPARE(line(41), QString(" "));
+        QCOMPARE(line(6), QString("1.\tQuestion introductive"));
+        QCOMPARE(line(12), QString("2.\tRésolution par récursivité"));
+        QVERIFY(line(36).startsWith("3.\t"));
+        const struct {
+            int line;
+            const char *start;
+        } headings[] = {
+            {7, "Activités :"},
+            {9, "Questions :"},
+            {14, "Ancrage à n = 1"},
+            {19, "Hypothèse d’induction"},
+            {23, "Pas d’induction : passage de n disques à (n+1) disques"},
+            {30, "Exercice"},
+        };
+        for (const auto &h : headings)
+            QVERIFY2(line(h.line).startsWith(h.start), qPrintable(line(h.line)));
+        QVERIFY(line(34).contains("Etc."));
+        for (int bullet : {17, 25, 26, 27})
+            QVERIFY2(line(bullet).contains("•\t"), qPrintable(line(bullet)));
+        QVERIFY(line(40).contains("« deplace »"));
+
+        // The listing states the solver's recursion, argument order included.
+        const QString listing = lines.mid(41, 11).join('\n');
+        QVERIFY(line(42).contains("hanoi(n"));
+        QVERIFY(line(44).contains("n = 1"));
+        const int firstHalf = listing.indexOf("hanoi(n-1, source, but, transit)");
+        const int middle = listing.indexOf("deplace(source, but)", firstHalf);
+        const int secondHalf = listing.indexOf("hanoi(n-1, transit, source, but)", middle);
+        QVERIFY(firstHalf > 0 && middle > firstHalf && secondHalf > middle);
+    }
+
+    void aboutTextHasItsTenLines()
+    {
+        QPlainTextEdit *m = memo("MemoAPropos");
+        QCOMPARE(m->geometry(), QRect(172, 2, 904, 214));
+        const QStringList lines = linesOf(m);
+        QCOMPARE(lines.size(), 10);
+        QVERIFY(lines[0].startsWith("A propos de l'application"));
+#ifdef Q_OS_WIN
+        QVERIFY(lines[0].contains("Pilorine (pilorine.exe)"));
+#else
+        QVERIFY(lines[0].contains("Pilorine (pilorine)"));
+#endif
+        QVERIFY(lines[1].isEmpty());
+        QCOMPARE(lines[2], QString("Logiciel gratuit (freeware)"));
+        QVERIFY(lines[3].startsWith("Mise à jour disponible sur https://"));
+        QVERIFY(lines[4].contains("MIT"));
+        QVERIFY(!lines[5].isEmpty());
+        QVERIFY(lines[6].isEmpty());
+        QVERIFY(lines[7].startsWith("Environnement de développement intégré:"));
+        QVERIFY(lines[7].contains(qVersion()));
+        QVERIFY(lines[8].startsWith("Compilateur:"));
+        QVERIFY(lines[9].startsWith("Version "));
+    }
+
+    void textsCannotBeEditedButCanBeSelected()
+    {
+        for (const char *name : {"MemoRegles", "MemoRecursivite", "MemoAPropos"}) {
+            QPlainTextEdit *m = memo(name);
+            w->notebook()->setCurrentWidget(m->parentWidget());
+            const QString before = m->toPlainText();
+            QVERIFY(m->isReadOnly());
+            m->setFocus();
+            QTest::keyClicks(m, "xyz");
+            QTest::keyClick(m, Qt::Key_Backspace);
+            QTest::keyClick(m, Qt::Key_Delete);
+            QTest::keyClick(m, Qt::Key_Return);
+            QTest::keyClick(m, Qt::Key_V, Qt::ControlModifier);
+            QCOMPARE(m->toPlainText(), before);
+
+            QTest::keyClick(m, Qt::Key_A, Qt::ControlModifier);
+            QCOMPARE(m->textCursor().selectedText().size(), before.size());
+            QCOMPARE(m->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+        }
+    }
+
+    void onlyTheLessonScrolls()
+    {
+        w->notebook()->setCurrentWidget(w->find("PageRecursivite"));
+        QPlainTextEdit *lesson = memo("MemoRecursivite");
+        QVERIFY(lesson->verticalScrollBar()->isVisible());
+        lesson->verticalScrollBar()->setValue(lesson->verticalScrollBar()->maximum());
+        QCOMPARE(lesson->cursorForPosition(QPoint(5, lesson->viewport()->height() - 5)).blockNumber(),
+                 52);
+        for (const char *name : {"MemoRegles", "MemoAPropos"}) {
+            w->notebook()->setCurrentWidget(memo(name)->parentWidget());
+            QVERIFY2(!memo(name)->verticalScrollBar()->isVisible(), name);
+        }
+    }
+
+    void illustrationIsACarriedJpeg()
+    {
+        QImageReader reader(":/images/hanoi.jpg");
+        QCOMPARE(reader.format(), QByteArray("jpeg"));
+        QCOMPARE(reader.size(), QSize(139, 61));
+
+        auto *image = w->find<QLabel>("Image1");
+        QCOMPARE(image->parentWidget()->objectName(), QString("PageRegles"));
+        QCOMPARE(image->geometry(), QRect(20, 34, 139, 61));
+        QCOMPARE(image->pixmap().size(), QSize(139, 61));
+        // Wooden tones, not an empty grey box.
+        const QImage shown = image->pixmap().toImage();
+        const QColor disc = shown.pixelColor(27, 40);
+        QVERIFY2(disc.red() > disc.blue() + 40, qPrintable(disc.name()));
+    }
+
+    void contextMenuIsFrench()
+    {
+        if (!translated)
+            QSKIP("Qt's French translation (qtbase_fr) is not installed");
+        const QStringList english = {"Undo", "Redo", "Cut", "Copy", "Paste", "Delete",
+                                     "Select All", "Copy Link Location"};
+        for (const char *name : {"MemoRegles", "MemoRecursivite", "MemoAPropos"}) {
+            std::unique_ptr<QMenu> menu(memo(name)->createStandardContextMenu());
+            QStringList texts;
+            for (QAction *a : menu->actions())
+                if (!a->isSeparator())
+                    texts << a->text().remove('&').section('\t', 0, 0);
+            QVERIFY(!texts.isEmpty());
+            for (const QString &t : texts)
+                QVERIFY2(!english.contains(t), qPrintable(t));
+            QVERIFY2(texts.contains("Copier"), qPrintable(texts.join(", ")));
+            QVERIFY2(texts.contains("Tout sélectionner"), qPrintable(texts.join(", ")));
+        }
+    }
+
+private:
+    bool translated = false;
+};
+
+QTEST_MAIN(ReadingPagesTest)
+#include "reading_pages_test.moc"
