@@ -1,5 +1,7 @@
 #include "iguhanoi.h"
 
+#include "call_chain.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -69,6 +71,11 @@ constexpr QSize kMoveButtonSize{120, 25};
 
 constexpr QRect kReculeGeometry{76, 50, 243, 25};
 constexpr QRect kAvanceGeometry{532, 50, 232, 25};
+
+// Below the step buttons: the move the replay stands at, and the chain of
+// calls that recorded it (two rows for the deepest chains).
+constexpr QRect kLabelMouvementGeometry{76, 100, 990, 20};
+constexpr QRect kLabelAppelsGeometry{76, 126, 990, 44};
 
 const char *const kRecule = "Recule d'un mouvement";
 const char *const kAvance = "Avance d'un mouvement";
@@ -201,6 +208,7 @@ void TForm1::createControls()
         panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
         panel->setAlignment(Qt::AlignCenter);
         panel->setAutoFillBackground(true);
+        panel->setAccessibleName(QString("Disque %1").arg(d));
         Panel[d] = panel;
     }
 }
@@ -253,6 +261,16 @@ void TForm1::createAutomaticPage(QWidget *page)
     AvanceUnMvt->setObjectName("AvanceUnMvt");
     AvanceUnMvt->setGeometry(kAvanceGeometry);
     connect(AvanceUnMvt, &QPushButton::clicked, this, &TForm1::AvanceUnMvtClick);
+
+    LabelMouvement = new QLabel(page);
+    LabelMouvement->setObjectName("LabelMouvement");
+    LabelMouvement->setGeometry(kLabelMouvementGeometry);
+
+    LabelAppels = new QLabel(page);
+    LabelAppels->setObjectName("LabelAppels");
+    LabelAppels->setGeometry(kLabelAppelsGeometry);
+    LabelAppels->setWordWrap(true);
+    LabelAppels->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
 void TForm1::createReadingPages()
@@ -397,6 +415,7 @@ void TForm1::MenuModeAutomaticClick()
     board_.stackOnFirstTower();
     setStepButton(AvanceUnMvt, kAvance, true);
     setStepButton(ReculeUnMvt, "Début", false);
+    showReplayPosition();
     setPageState(PageState::Automatic);
     PageControl1->setVisible(true);
 }
@@ -410,6 +429,7 @@ void TForm1::AvanceUnMvtClick()
         setStepButton(AvanceUnMvt, kAvance, true);
     else
         setStepButton(AvanceUnMvt, "Fin", false);
+    showReplayPosition();
 }
 
 void TForm1::ReculeUnMvtClick()
@@ -421,11 +441,36 @@ void TForm1::ReculeUnMvtClick()
         setStepButton(ReculeUnMvt, "Début", false);
     if (film_.PTMVT < film_.NBMVT)
         setStepButton(AvanceUnMvt, kAvance, true);
+    showReplayPosition();
+}
+
+// "Mouvement k / T : disque d, Tour a --> Tour b" and the calls of hanoi, as
+// the lesson writes them, that recorded move k.
+void TForm1::showReplayPosition()
+{
+    const std::uint32_t k = film_.PTMVT;
+    QString position = QString("Mouvement %1 / %2").arg(k).arg(film_.NBMVT);
+    QStringList calls;
+    if (k >= 1) {
+        const hanoi::CallChain chain = hanoi::callChainOf(board_.N, k);
+        position += QString(" : disque %1, Tour %2 --> Tour %3")
+                        .arg(chain.disc)
+                        .arg(chain.move.T1)
+                        .arg(chain.move.T2);
+        for (int i = 0; i < chain.depth; ++i) {
+            const hanoi::HanoiCall &c = chain.calls[i];
+            calls << QString("hanoi(%1, %2, %3, %4)").arg(c.n).arg(c.source).arg(c.transit).arg(c.but);
+        }
+        calls << QString("deplace(%1, %2)").arg(chain.move.T1).arg(chain.move.T2);
+    }
+    LabelMouvement->setText(position);
+    LabelAppels->setText(calls.join(" \u203A "));
 }
 
 void TForm1::discPlaced(DISQUE d, TOUR t, std::uint8_t level)
 {
     Panel[d]->move(AXE[t] - DISCDL[d], BASE - level * DISCEPAISSEUR);
+    Panel[d]->setAccessibleDescription(QString("Tour %1, niveau %2").arg(t).arg(level));
 }
 
 void TForm1::MenuQuitterClick()

@@ -60,6 +60,7 @@ private:
     void HABILLAGE();
     void setPageState(PageState state);
     void MAJBOUTONS();
+    void showReplayPosition();
 
     void discPlaced(hanoi::DISQUE d, hanoi::TOUR t, std::uint8_t level) override;
 
@@ -86,6 +87,8 @@ private:
     std::array<std::array<QPushButton *, 4>, 4> ButtonMvt{};  // [from][to]
     QPushButton *ReculeUnMvt = nullptr;
     QPushButton *AvanceUnMvt = nullptr;
+    QLabel *LabelMouvement = nullptr;  // which move the replay stands at
+    QLabel *LabelAppels = nullptr;     // the recursive calls that recorded it
 };
 
 // The program's one window, set while it exists.

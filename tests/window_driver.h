@@ -82,6 +82,8 @@ public:
                 const int d = b.PLANCHE[t][level];
                 const QWidget *panel = find(QString("Panel%1").arg(d));
                 QCOMPARE(panel->pos(), QPoint(400 * t - 200 - 20 * d, 350 - 25 * level));
+                QCOMPARE(panel->accessibleName(), QString("Disque %1").arg(d));
+                QCOMPARE(panel->accessibleDescription(), QString("Tour %1, niveau %2").arg(t).arg(level));
             }
         for (int d = 1; d <= 9; ++d)
             QCOMPARE(find(QString("Panel%1").arg(d))->isVisible(), d <= b.N);
