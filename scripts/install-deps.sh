@@ -7,7 +7,7 @@ set -eu
 
 packages="cmake g++ make qt6-base-dev qt6-translations-l10n fonts-dejavu-core"
 if [ "${1:-build}" = test ]; then
-    packages="$packages libgtest-dev xvfb xauth xdotool"
+    packages="$packages libgtest-dev xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file"
 fi
 
 missing=""

@@ -14,6 +14,8 @@ int main(int argc, char *argv[])
     int qtArgc = 1;
     QApplication app(qtArgc, qtArgv);
     installQtFrenchTranslation(app);
+    // Lets Wayland desktops match the window to its menu entry and icon.
+    QGuiApplication::setDesktopFileName("org.example.pilorine.Pilorine");
 
     TForm1 form;
     form.show();

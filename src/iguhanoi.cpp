@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
+#include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPixmap>
@@ -133,6 +134,10 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName("Form1");
     setWindowTitle("Pilorine");
+    QIcon icon;
+    for (int size : {16, 32, 48, 64, 128, 256})
+        icon.addFile(QString(":/icons/pilorine-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
     // Every control inherits the fixed-pitch face from the window.
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 

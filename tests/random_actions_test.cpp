@@ -1,0 +1,146 @@
+// Thousands of random user actions on the window, checking after each one
+// that the board, the disc widgets, the pages and the buttons agree.
+// Set PILORINE_TEST_SEED to replay a failing run.
+
+#include "window_driver.h"
+
+#include <QRandomGenerator>
+#include <QTabBar>
+
+namespace {
+
+enum class Mode { Idle, Manual, Automatic };
+
+// The move rule, written out here independently of the engine.
+bool legal(const hanoi::Board &b, int from, int to)
+{
+    if (b.HAUTEUR[from] == 0)
+        return false;
+    return b.HAUTEUR[to] == 0 || b.PLANCHE[from][b.HAUTEUR[from]] < b.PLANCHE[to][b.HAUTEUR[to]];
+}
+
+const char *const kMoveButtons[] = {"ButtonMvt12", "ButtonMvt13", "ButtonMvt21",
+                                    "ButtonMvt23", "ButtonMvt31", "ButtonMvt32"};
+
+}  // namespace
+
+class RandomActionsTest : public QObject {
+    Q_OBJECT
+
+    WindowDriver *w = nullptr;
+    Mode mode = Mode::Idle;
+
+    void checkPages()
+    {
+        QTabWidget *notebook = w->notebook();
+        QCOMPARE(notebook->isTabEnabled(0), mode == Mode::Manual);
+        QCOMPARE(notebook->isTabEnabled(1), mode == Mode::Automatic);
+        QCOMPARE(notebook->tabText(0), QString(mode == Mode::Manual ? "Mode manuel" : ""));
+        QCOMPARE(notebook->tabText(1), QString(mode == Mode::Automatic ? "Mode automatique" : ""));
+        for (int i = 2; i < 5; ++i)
+            QVERIFY(notebook->isTabEnabled(i));
+        QVERIFY(notebook->isTabEnabled(notebook->currentIndex()));
+    }
+
+    void checkMoveButtons()
+    {
+        const hanoi::Board &b = w->board();
+        for (const char *name : kMoveButtons) {
+            const QString n(name);
+            QCOMPARE(w->button(n)->isEnabled(), legal(b, n[9].digitValue(), n[10].digitValue()));
+        }
+    }
+
+    void checkReplay()
+    {
+        const hanoi::Film &film = w->form->film();
+        const quint32 k = film.PTMVT, total = film.NBMVT;
+        QCOMPARE(total, (1u << w->board().N) - 1);
+        QVERIFY(k <= total);
+        QCOMPARE(w->button("ReculeUnMvt")->text(), QString(k == 0 ? "Début" : "Recule d'un mouvement"));
+        QCOMPARE(w->button("ReculeUnMvt")->isEnabled(), k > 0);
+        QCOMPARE(w->button("AvanceUnMvt")->text(), QString(k == total ? "Fin" : "Avance d'un mouvement"));
+        QCOMPARE(w->button("AvanceUnMvt")->isEnabled(), k < total);
+        QVERIFY(w->find<QLabel>("LabelMouvement")->text().startsWith(QString("Mouvement %1 / %2").arg(k).arg(total)));
+
+        // The board is the stack with the first k recorded moves played.
+        hanoi::Board replay;
+        replay.N = w->board().N;
+        replay.EMPILE();
+        for (quint32 i = 1; i <= k; ++i) {
+            QVERIFY(legal(replay, film.FILM[i].T1, film.FILM[i].T2));
+            replay.FIGDEPLACE(film.FILM[i].T1, film.FILM[i].T2);
+        }
+        QCOMPARE(replay.HAUTEUR, w->board().HAUTEUR);
+        for (int t = 1; t <= 3; ++t)
+            for (int level = 1; level <= replay.HAUTEUR[t]; ++level)
+                QCOMPARE(replay.PLANCHE[t][level], w->board().PLANCHE[t][level]);
+    }
+
+    QString act(QRandomGenerator &random)
+    {
+        const int roll = random.bounded(100);
+        if (roll < 3) {
+            w->menu("MenuModeManuel");
+            mode = Mode::Manual;
+            return "Mode manuel";
+        }
+        if (roll < 6) {
+            w->menu("MenuModeAutomatic");
+            mode = Mode::Automatic;
+            return "Mode automatique";
+        }
+        if (roll < 8) {
+            const int n = random.bounded(1, 10);
+            w->pickCount(n);
+            mode = Mode::Idle;
+            return QString("count %1").arg(n);
+        }
+        if (roll < 14) {
+            QTabBar *tabs = w->notebook()->tabBar();
+            const int tab = random.bounded(5);
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
+            return QString("tab %1").arg(tab);
+        }
+        // A click on any button of the page in view, usable or not.
+        const QList<QPushButton *> buttons = w->notebook()->currentWidget()->findChildren<QPushButton *>();
+        if (buttons.isEmpty())
+            return "nothing to click";
+        QPushButton *b = buttons[random.bounded(buttons.size())];
+        QTest::mouseClick(b, Qt::LeftButton);
+        return b->objectName();
+    }
+
+private slots:
+    void thousandsOfRandomActions()
+    {
+        bool fromEnvironment = false;
+        quint32 seed = qEnvironmentVariableIntValue("PILORINE_TEST_SEED", &fromEnvironment);
+        if (!fromEnvironment)
+            seed = QRandomGenerator::global()->generate();
+        QRandomGenerator random(seed);
+        WindowDriver driver;
+        w = &driver;
+        mode = Mode::Idle;
+
+        QString last;
+        for (int action = 0; action < 4000; ++action) {
+            last = act(random);
+            w->checkBoardInvariants();
+            w->checkDiscWidgetsMatchBoard();
+            checkPages();
+            if (mode == Mode::Manual)
+                checkMoveButtons();
+            if (mode == Mode::Automatic)
+                checkReplay();
+            if (QTest::currentTestFailed()) {
+                qWarning("failed after action %d (%s); replay with PILORINE_TEST_SEED=%u", action,
+                         qPrintable(last), seed);
+                return;
+            }
+        }
+    }
+};
+
+QTEST_MAIN(RandomActionsTest)
+#include "random_actions_test.moc"
