@@ -134,8 +134,10 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName("Form1");
     setWindowTitle("Pilorine");
+    // Title bars and task switchers need no more; the desktop entry carries
+    // the large sizes, and decoding them would slow the start.
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
+    for (int size : {16, 32, 48, 64})
         icon.addFile(QString(":/icons/pilorine-%1.png").arg(size), QSize(size, size));
     setWindowIcon(icon);
     // Every control inherits the fixed-pitch face from the window.
