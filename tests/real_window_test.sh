@@ -24,7 +24,9 @@ DISPLAY=":$(cat "$workdir/display")"
 export DISPLAY
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 
-"$program" &
+# Options Qt would otherwise obey: with -reverse the menu bar would be mirrored
+# and the click below would miss "Quitter".
+"$program" -reverse -style windows &
 app_pid=$!
 
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Pilorine$' | head -n 1)
