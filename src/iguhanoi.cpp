@@ -147,7 +147,10 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     createControls();
     createNotebook();
 
-    resize(kClientWidth, kClientHeight + menuBar()->sizeHint().height());
+    // The client area below the menu bar is 1200 x 687; a native menu bar
+    // (macOS) takes no room in the window.
+    const int menuHeight = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
+    resize(kClientWidth, kClientHeight + menuHeight);
     move(kWindowPosition);
 
     board_.setObserver(this);
