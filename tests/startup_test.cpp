@@ -1,32 +1,23 @@
 // The window as it opens: controls found by name, read back from the widgets.
 
-#include "iguhanoi.h"
+#include "window_driver.h"
 
-#include <QAction>
-#include <QComboBox>
 #include <QFontDatabase>
 #include <QFontMetrics>
-#include <QLabel>
-#include <QMenuBar>
-#include <QPushButton>
 #include <QSignalSpy>
-#include <QTabWidget>
-#include <QtTest>
 
 #include <cstdlib>
 
 class StartupTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<WindowDriver> w;
     TForm1 *form = nullptr;
 
     template <typename T>
     T *find(const QString &name)
     {
-        T *w = form->findChild<T *>(name);
-        if (!w)
-            qFatal("no control named %s", qPrintable(name));
-        return w;
+        return w->find<T>(name);
     }
     QWidget *client() { return form->centralWidget(); }
 
@@ -39,11 +30,10 @@ class StartupTest : public QObject {
 private slots:
     void initTestCase()
     {
-        form = new TForm1;
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
+        w = std::make_unique<WindowDriver>();
+        form = w->form.get();
     }
-    void cleanupTestCase() { delete form; }
+    void cleanupTestCase() { w.reset(); }
 
     void windowAndMenuBar()
     {

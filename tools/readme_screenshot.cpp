@@ -34,7 +34,7 @@ int main(int argc, char *argv[])
     // Five discs, automatic mode, eleven steps into the 31-move solution.
     auto *count = form.findChild<QComboBox *>("NbDisques");
     count->setCurrentIndex(4);
-    emit count->activated(4);
+    form.NbDisquesChange();
     form.findChild<QAction *>("MenuModeAutomatic")->trigger();
     auto *avance = form.findChild<QPushButton *>("AvanceUnMvt");
     for (int step = 0; step < 11; ++step)
