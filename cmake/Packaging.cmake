@@ -23,6 +23,28 @@ if(UNIX AND NOT APPLE)
             RENAME ${PILORINE_APP_ID}.png)
     endforeach()
     install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pilorine RENAME copyright)
+
+    # The manual page and the changelog (the package is native: upstream
+    # packages it itself), compressed as Debian wants
+    # them (gzip -9n: no name or time stamp, so the bytes are reproducible).
+    pilorine_rfc2822_date(${PILORINE_RELEASE_DATE} PILORINE_RELEASE_DATE_RFC2822)
+    configure_file(data/pilorine.6 pilorine.6 @ONLY)
+    configure_file(data/changelog.in changelog @ONLY)
+    find_program(GZIP_EXECUTABLE gzip REQUIRED)
+    set(compressed_docs)
+    foreach(doc pilorine.6 changelog)
+        add_custom_command(OUTPUT ${doc}.gz
+            COMMAND ${GZIP_EXECUTABLE} -9nkf ${doc}
+            DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${doc}
+            WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
+            VERBATIM)
+        list(APPEND compressed_docs ${CMAKE_CURRENT_BINARY_DIR}/${doc}.gz)
+    endforeach()
+    add_custom_target(compressed_docs ALL DEPENDS ${compressed_docs})
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/pilorine.6.gz
+        DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+    install(FILES ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/pilorine)
 endif()
 
 set(CPACK_PACKAGE_NAME pilorine)
@@ -30,9 +52,10 @@ set(CPACK_PACKAGE_VENDOR "The Pilorine developers")
 set(CPACK_PACKAGE_CONTACT "The Pilorine developers <pilorine@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Tours de Hanoï et récursivité / Tower of Hanoi and recursion")
 set(CPACK_PACKAGE_DESCRIPTION
-    "A small French-language program that teaches the Tower of Hanoi and its recursive
-solution: a manual mode that only allows legal moves, an automatic mode that
-replays the recursive solution step by step, and a lesson on induction.")
+    "A small French-language program that teaches the Tower of Hanoi and its
+recursive solution: a manual mode that only allows legal moves, an automatic
+mode that replays the recursive solution step by step, and a lesson on
+induction.")
 set(CPACK_PACKAGE_HOMEPAGE_URL "${PILORINE_UPDATE_URL}")
 set(CPACK_RESOURCE_FILE_LICENSE "${CMAKE_CURRENT_SOURCE_DIR}/LICENSE")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -18,7 +18,7 @@ for p in $packages; do
 done
 [ -z "$missing" ] && exit 0
 
-echo "Installation de :$missing"
+echo "Installation de :$missing"
 if [ "$(id -u)" -eq 0 ]; then
     sudo=""
 elif command -v sudo >/dev/null 2>&1; then

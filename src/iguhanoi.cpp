@@ -455,7 +455,8 @@ void TForm1::ReculeUnMvtClick()
 }
 
 // "Mouvement k / T : disque d, Tour a --> Tour b" and the calls of hanoi, as
-// the lesson writes them, that recorded move k.
+// the lesson writes them, that recorded move k. A no-break space keeps the
+// colon with its word, as French typography wants.
 void TForm1::showReplayPosition()
 {
     const std::uint32_t k = film_.PTMVT;
@@ -463,7 +464,7 @@ void TForm1::showReplayPosition()
     QStringList calls;
     if (k >= 1) {
         const hanoi::CallChain chain = hanoi::callChainOf(board_.N, k);
-        position += QString(" : disque %1, Tour %2 --> Tour %3")
+        position += QString("\u00A0: disque %1, Tour %2 --> Tour %3")
                         .arg(chain.disc)
                         .arg(chain.move.T1)
                         .arg(chain.move.T2);
@@ -474,7 +475,7 @@ void TForm1::showReplayPosition()
         calls << QString("deplace(%1, %2)").arg(chain.move.T1).arg(chain.move.T2);
     }
     LabelMouvement->setText(position);
-    LabelAppels->setText(calls.join(" \u203A "));
+    LabelAppels->setText(calls.join(" \u2192 "));
 }
 
 void TForm1::discPlaced(DISQUE d, TOUR t, std::uint8_t level)

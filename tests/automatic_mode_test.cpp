@@ -140,29 +140,29 @@ private slots:
         QTest::addColumn<QString>("calls");
         QTest::newRow("1 disc, start") << 1 << 0 << "Mouvement 0 / 1" << "";
         QTest::newRow("1 disc, end")
-            << 1 << 1 << "Mouvement 1 / 1 : disque 1, Tour 1 --> Tour 3"
-            << "hanoi(1, 1, 2, 3) › deplace(1, 3)";
+            << 1 << 1 << "Mouvement 1 / 1\u00A0: disque 1, Tour 1 --> Tour 3"
+            << "hanoi(1, 1, 2, 3) → deplace(1, 3)";
         QTest::newRow("4 discs, first move")
-            << 4 << 1 << "Mouvement 1 / 15 : disque 1, Tour 1 --> Tour 2"
-            << "hanoi(4, 1, 2, 3) › hanoi(3, 1, 3, 2) › hanoi(2, 1, 2, 3) › hanoi(1, 1, 3, 2) › "
+            << 4 << 1 << "Mouvement 1 / 15\u00A0: disque 1, Tour 1 --> Tour 2"
+            << "hanoi(4, 1, 2, 3) → hanoi(3, 1, 3, 2) → hanoi(2, 1, 2, 3) → hanoi(1, 1, 3, 2) → "
                "deplace(1, 2)";
         QTest::newRow("4 discs, middle move")
-            << 4 << 8 << "Mouvement 8 / 15 : disque 4, Tour 1 --> Tour 3"
-            << "hanoi(4, 1, 2, 3) › deplace(1, 3)";
+            << 4 << 8 << "Mouvement 8 / 15\u00A0: disque 4, Tour 1 --> Tour 3"
+            << "hanoi(4, 1, 2, 3) → deplace(1, 3)";
         QTest::newRow("4 discs, last move")
-            << 4 << 15 << "Mouvement 15 / 15 : disque 1, Tour 2 --> Tour 3"
-            << "hanoi(4, 1, 2, 3) › hanoi(3, 2, 1, 3) › hanoi(2, 1, 2, 3) › hanoi(1, 2, 1, 3) › "
+            << 4 << 15 << "Mouvement 15 / 15\u00A0: disque 1, Tour 2 --> Tour 3"
+            << "hanoi(4, 1, 2, 3) → hanoi(3, 2, 1, 3) → hanoi(2, 1, 2, 3) → hanoi(1, 2, 1, 3) → "
                "deplace(2, 3)";
         QTest::newRow("9 discs, deepest chain")
-            << 9 << 1 << "Mouvement 1 / 511 : disque 1, Tour 1 --> Tour 3"
-            << "hanoi(9, 1, 2, 3) › hanoi(8, 1, 3, 2) › hanoi(7, 1, 2, 3) › hanoi(6, 1, 3, 2) › "
-               "hanoi(5, 1, 2, 3) › hanoi(4, 1, 3, 2) › hanoi(3, 1, 2, 3) › hanoi(2, 1, 3, 2) › "
-               "hanoi(1, 1, 2, 3) › deplace(1, 3)";
+            << 9 << 1 << "Mouvement 1 / 511\u00A0: disque 1, Tour 1 --> Tour 3"
+            << "hanoi(9, 1, 2, 3) → hanoi(8, 1, 3, 2) → hanoi(7, 1, 2, 3) → hanoi(6, 1, 3, 2) → "
+               "hanoi(5, 1, 2, 3) → hanoi(4, 1, 3, 2) → hanoi(3, 1, 2, 3) → hanoi(2, 1, 3, 2) → "
+               "hanoi(1, 1, 2, 3) → deplace(1, 3)";
         QTest::newRow("9 discs, last move")
-            << 9 << 511 << "Mouvement 511 / 511 : disque 1, Tour 1 --> Tour 3"
-            << "hanoi(9, 1, 2, 3) › hanoi(8, 2, 1, 3) › hanoi(7, 1, 2, 3) › hanoi(6, 2, 1, 3) › "
-               "hanoi(5, 1, 2, 3) › hanoi(4, 2, 1, 3) › hanoi(3, 1, 2, 3) › hanoi(2, 2, 1, 3) › "
-               "hanoi(1, 1, 2, 3) › deplace(1, 3)";
+            << 9 << 511 << "Mouvement 511 / 511\u00A0: disque 1, Tour 1 --> Tour 3"
+            << "hanoi(9, 1, 2, 3) → hanoi(8, 2, 1, 3) → hanoi(7, 1, 2, 3) → hanoi(6, 2, 1, 3) → "
+               "hanoi(5, 1, 2, 3) → hanoi(4, 2, 1, 3) → hanoi(3, 1, 2, 3) → hanoi(2, 2, 1, 3) → "
+               "hanoi(1, 1, 2, 3) → deplace(1, 3)";
     }
     void replayShowsTheMoveAndItsCalls()
     {

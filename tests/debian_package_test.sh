@@ -20,7 +20,9 @@ for f in \
     /usr/share/icons/hicolor/scalable/apps/org.example.pilorine.Pilorine.svg \
     /usr/share/icons/hicolor/16x16/apps/org.example.pilorine.Pilorine.png \
     /usr/share/icons/hicolor/256x256/apps/org.example.pilorine.Pilorine.png \
-    /usr/share/doc/pilorine/copyright; do
+    /usr/share/doc/pilorine/copyright \
+    /usr/share/doc/pilorine/changelog.gz \
+    /usr/share/man/man6/pilorine.6.gz; do
     grep -qx "$f" "$work/files" || { echo "missing from the package: $f"; status=1; }
 done
 if grep -v -e '^/usr/' -e '^/$' "$work/files"; then

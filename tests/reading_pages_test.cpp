@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QRegularExpression>
 #include <QTextBlock>
 
 class ReadingPagesTest : public QObject {
@@ -79,7 +80,7 @@ private slots:
         QVERIFY(line(34).contains("Etc."));
         for (int bullet : {17, 25, 26, 27})
             QVERIFY2(line(bullet).contains("•\t"), qPrintable(line(bullet)));
-        QVERIFY(line(40).contains("« deplace »"));
+        QVERIFY(line(40).contains("«\u00A0deplace\u00A0»"));
 
         // The listing states the solver's recursion, argument order included.
         const QString listing = lines.mid(41, 11).join('\n');
@@ -113,6 +114,57 @@ private slots:
         QVERIFY(lines[7].contains(qVersion()));
         QVERIFY(lines[8].startsWith("Compilateur:"));
         QVERIFY(lines[9].startsWith("Version "));
+    }
+
+    // French typography in the texts the program words itself: a no-break
+    // space before : ; ? ! and inside « », so that a wrapped row never
+    // starts with a lone mark. Lines whose wording is fixed are left out, and
+    // so is the procedure's listing, which is code.
+    void frenchSpacing_data()
+    {
+        QTest::addColumn<QStringList>("lines");
+        QTest::addColumn<QList<int>>("fixedLines");         // numbered from 1
+        QTest::addColumn<QStringList>("fixedOpenings");  // checked after these
+
+        QList<int> listing;
+        for (int n = 42; n <= 52; ++n)
+            listing << n;
+        QTest::newRow("lesson") << linesOf(memo("MemoRecursivite"))
+                                << (QList<int>{1, 23} + listing)
+                                << QStringList{"Activités :", "Questions :"};
+        QTest::newRow("about") << linesOf(memo("MemoAPropos")) << QList<int>{}
+                               << QStringList{"Environnement de développement intégré:", "Compilateur:"};
+
+        w->menu("MenuModeAutomatic");
+        QTest::mouseClick(w->button("AvanceUnMvt"), Qt::LeftButton);
+        QTest::newRow("replay labels")
+            << QStringList{w->find<QLabel>("LabelMouvement")->text(), w->find<QLabel>("LabelAppels")->text()}
+            << QList<int>{} << QStringList{};
+    }
+    void frenchSpacing()
+    {
+        QFETCH(QStringList, lines);
+        QFETCH(QList<int>, fixedLines);
+        QFETCH(QStringList, fixedOpenings);
+        const QChar nbsp(0x00A0);
+        const QRegularExpression address("https?://\\S+");
+        for (int n = 1; n <= lines.size(); ++n) {
+            if (fixedLines.contains(n))
+                continue;
+            QString text = lines[n - 1];
+            for (const QString &opening : fixedOpenings)
+                if (text.startsWith(opening))
+                    text.remove(0, opening.size());
+            text.remove(address);
+            for (int i = 0; i < text.size(); ++i) {
+                const QChar c = text[i];
+                const bool before = QStringLiteral(":;?!»").contains(c);
+                const bool after = c == QChar(0x00AB);  // «
+                const bool spaced = before ? i > 0 && text[i - 1] == nbsp
+                                           : !after || (i + 1 < text.size() && text[i + 1] == nbsp);
+                QVERIFY2(spaced, qPrintable(QString("line %1, column %2: %3").arg(n).arg(i + 1).arg(lines[n - 1])));
+            }
+        }
     }
 
     void textsCannotBeEditedButCanBeSelected()

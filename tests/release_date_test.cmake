@@ -1,0 +1,25 @@
+# Run with cmake -P: the release date's French and changelog forms.
+include(${CMAKE_CURRENT_LIST_DIR}/../cmake/ReleaseDate.cmake)
+
+set(failures 0)
+foreach(row
+        "2026-09-01|1er septembre 2026|Tue, 01 Sep 2026 00:00:00 +0000"
+        "2026-12-15|15 décembre 2026|Tue, 15 Dec 2026 00:00:00 +0000")
+    string(REPLACE "|" ";" row "${row}")
+    list(GET row 0 iso)
+    list(GET row 1 expected_french)
+    list(GET row 2 expected_changelog)
+    pilorine_french_date(${iso} french)
+    pilorine_rfc2822_date(${iso} changelog)
+    if(NOT french STREQUAL expected_french)
+        message(SEND_ERROR "${iso}: '${french}', expected '${expected_french}'")
+        math(EXPR failures "${failures} + 1")
+    endif()
+    if(NOT changelog STREQUAL expected_changelog)
+        message(SEND_ERROR "${iso}: '${changelog}', expected '${expected_changelog}'")
+        math(EXPR failures "${failures} + 1")
+    endif()
+endforeach()
+if(failures EQUAL 0)
+    message(STATUS "release dates: all forms as expected")
+endif()
