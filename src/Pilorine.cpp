@@ -5,6 +5,31 @@
 
 #include <QApplication>
 
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+QtMessageHandler qtHandler = nullptr;
+
+// Qt ends the program with an abort (and a core dump) and English advice to
+// reinstall when it cannot open a display. While the application starts,
+// that fatal message becomes a plain one and exit status 1.
+void startupMessage(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type != QtFatalMsg) {
+        qtHandler(type, context, message);
+        return;
+    }
+    std::fputs("Pilorine ne peut pas ouvrir sa fenêtre\u00A0: aucun écran n'a pu être ouvert.\n"
+               "Pilorine cannot open its window: no display could be opened.\n",
+               stderr);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
+}  // namespace
+
 int main(int argc, char *argv[])
 {
     // The program takes no options. Hand Qt only the program's name, or it
@@ -12,7 +37,9 @@ int main(int argc, char *argv[])
     char fallbackName[] = "pilorine";
     char *qtArgv[] = {argc > 0 && argv[0] ? argv[0] : fallbackName, nullptr};
     int qtArgc = 1;
+    qtHandler = qInstallMessageHandler(startupMessage);
     QApplication app(qtArgc, qtArgv);
+    qInstallMessageHandler(qtHandler);
     installQtFrenchTranslation(app);
     // Lets Wayland desktops match the window to its menu entry and icon.
     QGuiApplication::setDesktopFileName("org.example.pilorine.Pilorine");

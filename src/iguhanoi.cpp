@@ -1,10 +1,14 @@
 #include "iguhanoi.h"
 
 #include "call_chain.h"
+#include "contrast.h"
+#include "count_drop_down.h"
+#include "focus.h"
+#include "menu_bar_style.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QComboBox>
+#include <QEvent>
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
@@ -14,6 +18,8 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QTabBar>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -49,6 +55,12 @@ constexpr LabelLayout kLabels[] = {
     {"LabelMode", 632, 48, "Dans le menu, sélectionner le mode [ manuel / automatique ]"},
 };
 
+constexpr QRect kLabelNbDisquesPosition{632, 16, 0, 0};
+constexpr QRect kLabelModePosition{632, 48, 0, 0};
+// Room kept between a label that a large font pushed left and what it would
+// otherwise run into.
+constexpr int kLabelGap = 4;
+
 constexpr QRect kNbDisquesGeometry{760, 11, 52, 23};
 constexpr QRect kPageControlGeometry{56, 416, 1088, 248};
 
@@ -77,6 +89,12 @@ constexpr QRect kAvanceGeometry{532, 50, 232, 25};
 // calls that recorded it (two rows for the deepest chains).
 constexpr QRect kLabelMouvementGeometry{76, 100, 990, 20};
 constexpr QRect kLabelAppelsGeometry{76, 126, 990, 44};
+constexpr int kReplayLabelGap = 6;  // between the two labels
+
+// Height the notebook's tab bar and frame take from the notebook, beyond the
+// tab bar's own height; and the room kept under the lowest control of a page.
+constexpr int kNotebookFrame = 2;
+constexpr int kPageBottomMargin = 2;
 
 const char *const kRecule = "Recule d'un mouvement";
 const char *const kAvance = "Avance d'un mouvement";
@@ -122,10 +140,57 @@ QPlainTextEdit *createMemo(const MemoLayout &m, QWidget *page)
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setVerticalScrollBarPolicy(m.scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Tabs every eight characters, as the lesson's layout and listing expect.
-    memo->setTabStopDistance(8 * QFontMetricsF(memo->font()).horizontalAdvance(' '));
     memo->setPlainText(readText(m.text));
     return memo;
+}
+
+// The calls of hanoi, as the lesson writes them, that recorded move k of the
+// solution for n discs, ending with the move itself. A call never breaks
+// across rows: its commas are followed by no-break spaces, and the arrow
+// stays with the call before it.
+QString callChainText(hanoi::DISQUE n, std::uint32_t k)
+{
+    const hanoi::CallChain chain = hanoi::callChainOf(n, k);
+    const QChar nbsp(0x00A0);
+    QStringList calls;
+    for (int i = 0; i < chain.depth; ++i) {
+        const hanoi::HanoiCall &c = chain.calls[i];
+        calls << QString("hanoi(%1, %2, %3, %4)").arg(c.n).arg(c.source).arg(c.transit).arg(c.but);
+    }
+    calls << QString("deplace(%1, %2)").arg(chain.move.T1).arg(chain.move.T2);
+    for (QString &call : calls)
+        call.replace(QLatin1String(", "), QString(',') + nbsp);
+    return calls.join(QString(nbsp) + QChar(0x2192) + ' ');
+}
+
+// The size a button needs for a caption it will show, whatever it shows now.
+QSize sizeForCaption(QPushButton *button, const QString &caption)
+{
+    const QString shown = button->text();
+    button->setText(caption);
+    const QSize hint = button->sizeHint();
+    button->setText(shown);
+    return hint;
+}
+
+// The designed geometry, widened and heightened, never narrowed, to the size
+// the control needs.
+void setGeometryAtLeast(QWidget *control, QRect design, QSize needed)
+{
+    control->setGeometry(design.left(), design.top(), std::max(design.width(), needed.width()),
+                         std::max(design.height(), needed.height()));
+}
+
+// The height a read-only text needs to show all its rows at its width.
+int memoHeightForText(const QPlainTextEdit *memo, int width)
+{
+    const int margins = 2 * memo->frameWidth() + 2 * int(memo->document()->documentMargin());
+    const QFontMetrics fm(memo->font());
+    const int tabStop = int(memo->tabStopDistance());
+    const QRect text = fm.boundingRect(QRect(0, 0, width - margins, 1 << 20),
+                                       Qt::TextWordWrap | Qt::TextExpandTabs, memo->toPlainText(), tabStop);
+    // One row of slack for rounding in the text box's own layout.
+    return text.height() + margins + fm.lineSpacing();
 }
 
 }  // namespace
@@ -146,11 +211,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     createMenu();
     createControls();
     createNotebook();
-
-    // The client area below the menu bar is 1200 x 687; a native menu bar
-    // (macOS) takes no room in the window.
-    const int menuHeight = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
-    resize(kClientWidth, kClientHeight + menuHeight);
+    fitToFont();
     move(kWindowPosition);
 
     board_.setObserver(this);
@@ -171,16 +232,22 @@ void TForm1::createMenu()
     bar->setObjectName("MainMenu1");
     setMenuBar(bar);
 
-    // Three commands straight on the bar, no submenus.
-    MenuQuitter = bar->addAction("Quitter");
+    auto *style = new SelectedMenuBarItemStyle;
+    style->setParent(bar);
+    bar->setStyle(style);
+
+    // Three commands straight on the bar, no submenus, each with its Alt
+    // letter: Alt+Q, Alt+M, Alt+A.
+    MenuQuitter = bar->addAction("&Quitter");
     MenuQuitter->setObjectName("MenuQuitter");
+    MenuQuitter->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     connect(MenuQuitter, &QAction::triggered, this, &TForm1::MenuQuitterClick);
 
-    MenuModeManuel = bar->addAction("Mode manuel");
+    MenuModeManuel = bar->addAction("&Mode manuel");
     MenuModeManuel->setObjectName("MenuModeManuel");
     connect(MenuModeManuel, &QAction::triggered, this, &TForm1::MenuModeManuelClick);
 
-    MenuModeAutomatic = bar->addAction("Mode automatique");
+    MenuModeAutomatic = bar->addAction("Mode &automatique");
     MenuModeAutomatic->setObjectName("MenuModeAutomatic");
     connect(MenuModeAutomatic, &QAction::triggered, this, &TForm1::MenuModeAutomaticClick);
 }
@@ -188,10 +255,15 @@ void TForm1::createMenu()
 void TForm1::createControls()
 {
     // No layout: every control keeps its absolute position when the window
-    // is resized.
-    client_ = new QWidget(this);
+    // is resized. A window smaller than the client area (a small screen)
+    // scrolls it; at the designed size no scroll bar shows.
+    auto *scroll = new QScrollArea(this);
+    scroll->setObjectName("ClientScrollArea");
+    scroll->setFrameShape(QFrame::NoFrame);
+    client_ = new QWidget;
     client_->setObjectName("ClientArea");
-    setCentralWidget(client_);
+    scroll->setWidget(client_);
+    setCentralWidget(scroll);
 
     for (const LabelLayout &l : kLabels) {
         auto *label = new QLabel(l.caption, client_);
@@ -201,9 +273,13 @@ void TForm1::createControls()
     }
     for (TOUR t = 1; t <= 3; ++t)
         LabelTour[t] = client_->findChild<QLabel *>(QString("LabelTour%1").arg(t));
+    LabelNbDisques = client_->findChild<QLabel *>("LabelNbDisques");
+    LabelMode = client_->findChild<QLabel *>("LabelMode");
 
-    NbDisques = new QComboBox(client_);
+    NbDisques = new CountDropDown(client_);
     NbDisques->setObjectName("NbDisques");
+    NbDisques->setAccessibleName("Nombre de disques");
+    LabelNbDisques->setBuddy(NbDisques);
     NbDisques->setEditable(false);
     for (int d = 1; d <= NMAX; ++d)
         NbDisques->addItem(QString::number(d));
@@ -233,6 +309,9 @@ void TForm1::createNotebook()
     auto addPage = [this](const char *name, const char *caption) {
         auto *page = new QWidget;
         page->setObjectName(name);
+        // Where the keyboard focus rests when the control holding it is
+        // disabled.
+        page->setFocusPolicy(Qt::ClickFocus);
         PageControl1->addTab(page, caption);
         return page;
     };
@@ -290,9 +369,77 @@ void TForm1::createReadingPages()
     image->setGeometry(kImage1Geometry);
     image->setPixmap(QPixmap(kImage1));
 
-    createMemo(kRegles, PageRegles);
-    createMemo(kRecursivite, PageRecursivite);
-    createMemo(kAPropos, PageAPropos);
+    memos_ = {createMemo(kRegles, PageRegles), createMemo(kRecursivite, PageRecursivite),
+              createMemo(kAPropos, PageAPropos)};
+}
+
+// Sizes the controls to the font they are drawn in. At the default font
+// every control keeps its designed place and size. A larger font widens or
+// heightens whatever would clip its text, never narrows anything, moves a
+// label left rather than let it run into the drop-down or out of the window,
+// and grows the notebook, and the client area with it, downward when a page
+// needs more room.
+void TForm1::fitToFont()
+{
+    setGeometryAtLeast(NbDisques, kNbDisquesGeometry, NbDisques->sizeHint());
+    for (TOUR t = 1; t <= 3; ++t)
+        LabelTour[t]->adjustSize();
+    const auto placeLabelBefore = [](QLabel *label, QRect design, int limit) {
+        label->adjustSize();
+        label->move(std::min(design.left(), limit - kLabelGap - label->width()), design.top());
+    };
+    placeLabelBefore(LabelNbDisques, kLabelNbDisquesPosition, NbDisques->x());
+    placeLabelBefore(LabelMode, kLabelModePosition, kClientWidth);
+
+    for (const MoveButtonLayout &b : kMoveButtons) {
+        QPushButton *button = ButtonMvt[b.T1][b.T2];
+        setGeometryAtLeast(button, QRect(QPoint(b.left, b.top), kMoveButtonSize),
+                           sizeForCaption(button, b.caption));
+    }
+    setGeometryAtLeast(ReculeUnMvt, kReculeGeometry, sizeForCaption(ReculeUnMvt, kRecule));
+    setGeometryAtLeast(AvanceUnMvt, kAvanceGeometry, sizeForCaption(AvanceUnMvt, kAvance));
+
+    // The replay's labels take the rows the deepest chain of calls needs.
+    const QFontMetrics fm(LabelAppels->font());
+    setGeometryAtLeast(LabelMouvement, kLabelMouvementGeometry, {0, fm.height()});
+    const QRect chain = fm.boundingRect(QRect(0, 0, kLabelAppelsGeometry.width(), 1 << 20), Qt::TextWordWrap,
+                                        callChainText(NMAX, 1));
+    setGeometryAtLeast(LabelAppels,
+                       kLabelAppelsGeometry.translated(0, LabelMouvement->geometry().bottom() + 1
+                                                             + kReplayLabelGap - kLabelAppelsGeometry.top()),
+                       {0, chain.height()});
+
+    for (QPlainTextEdit *memo : memos_) {
+        // Tabs every eight characters, as the lesson's layout and listing expect.
+        memo->setTabStopDistance(8 * QFontMetricsF(memo->font()).horizontalAdvance(' '));
+    }
+    for (const MemoLayout &m : {kRegles, kAPropos}) {
+        // These two have no scroll bar: all their text must show.
+        auto *memo = findChild<QPlainTextEdit *>(m.name);
+        setGeometryAtLeast(memo, m.geometry, {0, memoHeightForText(memo, m.geometry.width())});
+    }
+
+    // Every control of every page, shown or not, must fit on its page.
+    int pageNeeds = 0;
+    for (int i = 0; i < PageControl1->count(); ++i)
+        for (QWidget *control : PageControl1->widget(i)->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            pageNeeds = std::max(pageNeeds, control->geometry().bottom() + 1 + kPageBottomMargin);
+    const int pageHas = kPageControlGeometry.height() - PageControl1->tabBar()->sizeHint().height() - kNotebookFrame;
+    const int growth = std::max(0, pageNeeds - pageHas);
+    PageControl1->setGeometry(kPageControlGeometry.adjusted(0, 0, 0, growth));
+    client_->resize(kClientWidth, kClientHeight + growth);
+
+    // A native menu bar (macOS) takes no room in the window.
+    const int menuHeight = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
+    resize(client_->width(), client_->height() + menuHeight);
+}
+
+void TForm1::changeEvent(QEvent *event)
+{
+    // The controls have their new font by now.
+    if (event->type() == QEvent::FontChange && PageControl1)
+        fitToFont();
+    QMainWindow::changeEvent(event);
 }
 
 // Runs once, before the window is first shown: sets up the geometry tables,
@@ -331,7 +478,13 @@ void TForm1::HABILLAGE()
     for (DISQUE d = 1; d <= NMAX; ++d)
         Panel[d]->setText(QString::number(d));
 
-    const QColor numberColour = QApplication::palette().color(QPalette::Base);
+    // The colour of window backgrounds, unless a dark colour scheme makes it
+    // unreadable on navy.
+    const QColor base = QApplication::palette().color(QPalette::Base);
+    const hanoi::Rgb readable = hanoi::readableTextColour(
+        {std::uint8_t(base.red()), std::uint8_t(base.green()), std::uint8_t(base.blue())},
+        {std::uint8_t(kNavy.red()), std::uint8_t(kNavy.green()), std::uint8_t(kNavy.blue())});
+    const QColor numberColour(readable.red, readable.green, readable.blue);
     for (DISQUE d = 1; d <= NMAX; ++d) {
         QPalette palette = Panel[d]->palette();
         palette.setColor(QPalette::WindowText, numberColour);
@@ -373,7 +526,7 @@ void TForm1::setPageState(PageState state)
 void TForm1::MAJBOUTONS()
 {
     for (const MoveButtonLayout &b : kMoveButtons)
-        ButtonMvt[b.T1][b.T2]->setEnabled(board_.MVTPOSSIBLE(b.T1, b.T2));
+        setEnabledKeepingFocusOnPage(ButtonMvt[b.T1][b.T2], board_.MVTPOSSIBLE(b.T1, b.T2));
 }
 
 // Starts, or starts again, a game by hand with the full stack on tower 1.
@@ -386,6 +539,11 @@ void TForm1::MenuModeManuelClick()
     setPageState(PageState::Manual);
     MAJBOUTONS();
     PageControl1->setVisible(true);
+    for (const MoveButtonLayout &b : kMoveButtons)
+        if (ButtonMvt[b.T1][b.T2]->isEnabled()) {
+            ButtonMvt[b.T1][b.T2]->setFocus(Qt::OtherFocusReason);
+            break;
+        }
 }
 
 void TForm1::ButtonMvtClick(TOUR T1, TOUR T2)
@@ -410,7 +568,7 @@ namespace {
 void setStepButton(QPushButton *button, const char *caption, bool enabled)
 {
     button->setText(caption);
-    button->setEnabled(enabled);
+    setEnabledKeepingFocusOnPage(button, enabled);
 }
 
 }  // namespace
@@ -428,6 +586,7 @@ void TForm1::MenuModeAutomaticClick()
     showReplayPosition();
     setPageState(PageState::Automatic);
     PageControl1->setVisible(true);
+    AvanceUnMvt->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::AvanceUnMvtClick()
@@ -461,21 +620,17 @@ void TForm1::showReplayPosition()
 {
     const std::uint32_t k = film_.PTMVT;
     QString position = QString("Mouvement %1 / %2").arg(k).arg(film_.NBMVT);
-    QStringList calls;
+    QString calls;
     if (k >= 1) {
         const hanoi::CallChain chain = hanoi::callChainOf(board_.N, k);
         position += QString("\u00A0: disque %1, Tour %2 --> Tour %3")
                         .arg(chain.disc)
                         .arg(chain.move.T1)
                         .arg(chain.move.T2);
-        for (int i = 0; i < chain.depth; ++i) {
-            const hanoi::HanoiCall &c = chain.calls[i];
-            calls << QString("hanoi(%1, %2, %3, %4)").arg(c.n).arg(c.source).arg(c.transit).arg(c.but);
-        }
-        calls << QString("deplace(%1, %2)").arg(chain.move.T1).arg(chain.move.T2);
+        calls = callChainText(board_.N, k);
     }
     LabelMouvement->setText(position);
-    LabelAppels->setText(calls.join(" \u2192 "));
+    LabelAppels->setText(calls);
 }
 
 void TForm1::discPlaced(DISQUE d, TOUR t, std::uint8_t level)

@@ -13,6 +13,7 @@
 class QAction;
 class QComboBox;
 class QLabel;
+class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
 class QWidget;
@@ -55,6 +56,7 @@ private:
     void createManualPage(QWidget *page);
     void createAutomaticPage(QWidget *page);
     void createReadingPages();
+    void fitToFont();
 
     void FormCreate();
     void HABILLAGE();
@@ -63,6 +65,7 @@ private:
     void showReplayPosition();
 
     void discPlaced(hanoi::DISQUE d, hanoi::TOUR t, std::uint8_t level) override;
+    void changeEvent(QEvent *event) override;
 
     hanoi::Board board_;
     hanoi::Film film_;
@@ -71,11 +74,13 @@ private:
     std::array<std::uint16_t, 4> AXE{};      // x of each tower's axis
     std::array<std::uint16_t, 10> DISCDL{};  // half width of each disc
 
-    QWidget *client_ = nullptr;
+    QWidget *client_ = nullptr;  // the designed client area, scrolled when the window is smaller
     QAction *MenuQuitter = nullptr;
     QAction *MenuModeManuel = nullptr;
     QAction *MenuModeAutomatic = nullptr;
     std::array<QLabel *, 4> LabelTour{};  // [1..3]
+    QLabel *LabelNbDisques = nullptr;
+    QLabel *LabelMode = nullptr;
     QComboBox *NbDisques = nullptr;
     std::array<QLabel *, 10> Panel{};  // [1..9]: the disc widgets
     QTabWidget *PageControl1 = nullptr;
@@ -89,6 +94,7 @@ private:
     QPushButton *AvanceUnMvt = nullptr;
     QLabel *LabelMouvement = nullptr;  // which move the replay stands at
     QLabel *LabelAppels = nullptr;     // the recursive calls that recorded it
+    std::array<QPlainTextEdit *, 3> memos_{};  // the three reading texts
 };
 
 // The program's one window, set while it exists.

@@ -177,14 +177,18 @@ private slots:
         auto *moveLabel = w.find<QLabel>("LabelMouvement");
         auto *callsLabel = w.find<QLabel>("LabelAppels");
 
+        // The chain reads with plain spaces; the no-break ones inside a call
+        // only keep it on one row.
+        const auto chainShown = [&] { return callsLabel->text().replace(QChar(0x00A0), ' '); };
+
         // Forward to the step, then to the end and back to it.
         forward(w, step);
         QCOMPARE(moveLabel->text(), move);
-        QCOMPARE(callsLabel->text(), calls);
+        QCOMPARE(chainShown(), calls);
         forward(w, moves - step);
         back(w, moves - step);
         QCOMPARE(moveLabel->text(), move);
-        QCOMPARE(callsLabel->text(), calls);
+        QCOMPARE(chainShown(), calls);
         w.checkDiscWidgetsMatchBoard();
 
         // The chain fits its label, which stays inside the page, clear of the buttons.

@@ -19,7 +19,7 @@ class StartupTest : public QObject {
     {
         return w->find<T>(name);
     }
-    QWidget *client() { return form->centralWidget(); }
+    QWidget *client() { return w->find("ClientArea"); }
 
     static int distance(const QColor &a, const QColor &b)
     {
@@ -45,14 +45,16 @@ private slots:
 
         QMenuBar *bar = find<QMenuBar>("MainMenu1");
         QCOMPARE(form->menuBar(), bar);
-        QStringList names, captions;
+        QStringList names, captions, mnemonics;
         for (QAction *a : bar->actions()) {
             names << a->objectName();
-            captions << a->text();
+            captions << QString(a->text()).remove('&');
+            mnemonics << QKeySequence::mnemonic(a->text()).toString();
             QVERIFY2(!a->menu(), "commands sit on the bar, without submenus");
         }
         QCOMPARE(names, QStringList({"MenuQuitter", "MenuModeManuel", "MenuModeAutomatic"}));
         QCOMPARE(captions, QStringList({"Quitter", "Mode manuel", "Mode automatique"}));
+        QCOMPARE(mnemonics, QStringList({"Alt+Q", "Alt+M", "Alt+A"}));
     }
 
     void labelsAndDropDown()

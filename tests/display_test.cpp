@@ -1,0 +1,189 @@
+// The window on other desktops: larger fonts and higher DPI, a dark colour
+// scheme, a screen smaller than the window.
+
+#include "contrast.h"
+#include "window_driver.h"
+
+#include <QFontDatabase>
+#include <QPlainTextEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTextLayout>
+
+class DisplayTest : public QObject {
+    Q_OBJECT
+
+    // The controls a user reads or uses, on the client area and the pages.
+    static QList<QWidget *> controlsOn(QWidget *parent)
+    {
+        QList<QWidget *> controls;
+        for (QWidget *c : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (c->isVisibleTo(parent))
+                controls << c;
+        return controls;
+    }
+
+    static void checkNoOverlap(QWidget *parent)
+    {
+        const QList<QWidget *> controls = controlsOn(parent);
+        for (int i = 0; i < controls.size(); ++i) {
+            QVERIFY2(parent->rect().contains(controls[i]->geometry()),
+                     qPrintable(controls[i]->objectName() + " leaves " + parent->objectName()));
+            for (int j = i + 1; j < controls.size(); ++j)
+                QVERIFY2(!controls[i]->geometry().intersects(controls[j]->geometry()),
+                         qPrintable(controls[i]->objectName() + " overlaps " + controls[j]->objectName()));
+        }
+    }
+
+    static void checkNotClipped(QWidget *control)
+    {
+        const QString name = control->objectName();
+        if (auto *label = qobject_cast<QLabel *>(control)) {
+            if (label->wordWrap()) {
+                QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(name));
+            } else {
+                QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(name));
+                QVERIFY2(label->height() >= label->fontMetrics().height(), qPrintable(name));
+            }
+        } else if (qobject_cast<QPushButton *>(control) || qobject_cast<QComboBox *>(control)) {
+            QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(name));
+            QVERIFY2(control->height() >= control->sizeHint().height(), qPrintable(name));
+        } else if (auto *memo = qobject_cast<QPlainTextEdit *>(control)) {
+            if (memo->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+                QCOMPARE(memo->verticalScrollBar()->maximum(), 0);  // every row shows
+        }
+    }
+
+private slots:
+    // At every font, the deepest chain of calls (9 discs, move 1) on the
+    // automatic page, every page shown in turn: no text clipped, nothing
+    // overlapping, the chain broken only between two calls. At the default
+    // font every control keeps its designed place.
+    void everyTextFits_data()
+    {
+        QTest::addColumn<QFont>("font");
+        QTest::newRow("default") << QFont();
+        QTest::newRow("10 pt") << QFont("DejaVu Sans Mono", 10);
+        QTest::newRow("11 pt") << QFont("DejaVu Sans Mono", 11);
+        QFont dpi144("DejaVu Sans Mono");
+        dpi144.setPixelSize(18);  // 9 pt at 144 dpi
+        QTest::newRow("9 pt at 144 dpi") << dpi144;
+    }
+    void everyTextFits()
+    {
+        QFETCH(QFont, font);
+        WindowDriver w;
+        const bool designed = font == QFont();
+        if (!designed)
+            w.form->setFont(font);
+        w.pickCount(9);
+        w.menu("MenuModeAutomatic");
+        QVERIFY(w.clickIfUsable(w.button("AvanceUnMvt")));
+
+        QWidget *client = w.find("ClientArea");
+        QTabWidget *notebook = w.notebook();
+        checkNoOverlap(client);
+        for (QWidget *c : controlsOn(client))
+            checkNotClipped(c);
+        for (int i = 0; i < notebook->count(); ++i) {
+            QWidget *page = notebook->widget(i);
+            notebook->setTabEnabled(i, true);
+            notebook->setCurrentWidget(page);
+            QApplication::processEvents();
+            checkNoOverlap(page);
+            for (QWidget *c : controlsOn(page))
+                checkNotClipped(c);
+        }
+        notebook->setCurrentWidget(w.find("PageAutomatic"));
+
+        // Each row of the chain starts with a call.
+        auto *chain = w.find<QLabel>("LabelAppels");
+        QTextLayout layout(chain->text(), chain->font());
+        QTextOption wrap;
+        wrap.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(wrap);
+        layout.beginLayout();
+        QStringList rows;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(chain->contentsRect().width());
+            rows << chain->text().mid(line.textStart(), line.textLength());
+        }
+        layout.endLayout();
+        QVERIFY(rows.size() >= 2);
+        for (const QString &row : rows)
+            QVERIFY2(row.startsWith("hanoi(") || row.startsWith("deplace("), qPrintable(row));
+
+        // The notebook keeps its place and grows downward only, the client
+        // area with it.
+        const QRect book = notebook->geometry();
+        QCOMPARE(book.topLeft(), QPoint(56, 416));
+        QCOMPARE(book.width(), 1088);
+        QCOMPARE(client->size(), QSize(1200, 687 + book.height() - 248));
+        if (designed && QFontInfo(w.form->font()).pixelSize() <= 12) {
+            QCOMPARE(book.height(), 248);
+            QCOMPARE(w.find("LabelNbDisques")->pos(), QPoint(632, 16));
+            QCOMPARE(w.find("LabelMode")->pos(), QPoint(632, 48));
+            QCOMPARE(w.button("ReculeUnMvt")->geometry(), QRect(76, 50, 243, 25));
+            QCOMPARE(w.button("AvanceUnMvt")->geometry(), QRect(532, 50, 232, 25));
+        }
+        // A label pushed left ends just before the drop-down.
+        QVERIFY(w.find("LabelNbDisques")->geometry().right() < w.count()->x());
+    }
+
+    // With a dark scheme the window's background colour is dark grey, which
+    // would vanish on navy: the numbers turn white.
+    void discNumbersReadableUnderADarkScheme()
+    {
+        const QPalette original = QApplication::palette();
+        QPalette dark = original;
+        dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+        dark.setColor(QPalette::WindowText, Qt::white);
+        dark.setColor(QPalette::Base, QColor(0x3D, 0x3D, 0x3D));
+        dark.setColor(QPalette::Text, Qt::white);
+        QApplication::setPalette(dark);
+        {
+            WindowDriver w;
+            const QImage shot = w.find("ClientArea")->grab().toImage();
+            const hanoi::Rgb navy{0, 0, 128};
+            for (int d = 1; d <= 4; ++d) {
+                const QRect r = w.find(QString("Panel%1").arg(d))->geometry().adjusted(3, 3, -3, -3);
+                double best = 1;
+                for (int x = r.left(); x <= r.right(); ++x)
+                    for (int y = r.top(); y <= r.bottom(); ++y) {
+                        const QColor c = shot.pixelColor(x, y);
+                        best = std::max(best, hanoi::contrastRatio({std::uint8_t(c.red()), std::uint8_t(c.green()),
+                                                                    std::uint8_t(c.blue())},
+                                                                   navy));
+                    }
+                QVERIFY2(best >= hanoi::kReadableContrast, qPrintable(QString("disc %1: %2:1").arg(d).arg(best)));
+            }
+        }
+        QApplication::setPalette(original);
+    }
+
+    // A window smaller than its client area scrolls; at its own size it does
+    // not, and nothing has moved.
+    void smallWindowScrolls()
+    {
+        WindowDriver w;
+        auto *scroll = w.find<QScrollArea>("ClientScrollArea");
+        QApplication::processEvents();
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+        QVERIFY(!scroll->verticalScrollBar()->isVisible());
+
+        w.form->resize(1000, 600);
+        QTRY_VERIFY(scroll->horizontalScrollBar()->isVisible());
+        QVERIFY(scroll->verticalScrollBar()->isVisible());
+        QCOMPARE(w.find("ClientArea")->size(), QSize(1200, 687));
+        // Tower 3's last button is reachable.
+        scroll->ensureWidgetVisible(w.button("ButtonMvt31"));
+        scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        const QRect viewport = scroll->viewport()->rect();
+        const QPoint cornerOfClient = w.find("ClientArea")->mapTo(scroll->viewport(), QPoint(1199, 686));
+        QVERIFY(viewport.contains(cornerOfClient));
+    }
+};
+
+QTEST_MAIN(DisplayTest)
+#include "display_test.moc"

@@ -1,0 +1,176 @@
+// The window from the keyboard: where the focus goes when a repeated key
+// disables the control holding it, the menu's Alt letters and Ctrl+Q, the
+// drop-down under the wheel and for screen readers.
+
+#include "window_driver.h"
+
+#include <QScrollArea>
+#include <QWheelEvent>
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+
+    static void activate(WindowDriver &w)
+    {
+        QApplication::setActiveWindow(w.form.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+    }
+    static QWidget *focused() { return QApplication::focusWidget(); }
+    static QString focusedName() { return focused() ? focused()->objectName() : QString("(none)"); }
+
+private slots:
+    // Space held on a button that its own press disables: the presses after
+    // that act nowhere, neither on another button nor on the drop-down.
+    void repeatedSpaceStopsAtTheEnd_data()
+    {
+        QTest::addColumn<QString>("mode");
+        QTest::addColumn<int>("stepsFirst");  // automatic: forward steps before
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("expectedCursor");
+        QTest::addColumn<QString>("expectedHeights");  // manual: the three towers
+        QTest::addColumn<QString>("page");
+        QTest::newRow("back from move 1") << "MenuModeAutomatic" << 1 << "ReculeUnMvt" << 0 << "" << "PageAutomatic";
+        QTest::newRow("forward from move 14") << "MenuModeAutomatic" << 14 << "AvanceUnMvt" << 15 << ""
+                                              << "PageAutomatic";
+        QTest::newRow("Tour1 --> Tour 2 at the start") << "MenuModeManuel" << 0 << "ButtonMvt12" << 0 << "3 1 0"
+                                                       << "PageManuel";
+    }
+    void repeatedSpaceStopsAtTheEnd()
+    {
+        QFETCH(QString, mode);
+        QFETCH(int, stepsFirst);
+        QFETCH(QString, button);
+        QFETCH(int, expectedCursor);
+        QFETCH(QString, expectedHeights);
+        QFETCH(QString, page);
+        WindowDriver w;
+        activate(w);
+        w.menu(qPrintable(mode));
+        for (int i = 0; i < stepsFirst; ++i)
+            QVERIFY(w.clickIfUsable(w.button("AvanceUnMvt")));
+        w.button(button)->setFocus();
+        QCOMPARE(focusedName(), button);
+
+        for (int press = 0; press < 6; ++press)
+            QTest::keyClick(focused(), Qt::Key_Space);
+
+        QCOMPARE(focusedName(), page);
+        QCOMPARE(w.currentPage(), page);
+        QCOMPARE(w.count()->currentText(), QString("4"));
+        QVERIFY(!w.count()->view()->isVisible());
+        QCOMPARE(int(w.form->film().PTMVT), expectedCursor);
+        if (!expectedHeights.isEmpty()) {
+            const hanoi::Board &b = w.board();
+            QCOMPARE(QString("%1 %2 %3").arg(b.HAUTEUR[1]).arg(b.HAUTEUR[2]).arg(b.HAUTEUR[3]), expectedHeights);
+        }
+        // Enter on the page does nothing either.
+        QTest::keyClick(focused(), Qt::Key_Return);
+        QCOMPARE(int(w.form->film().PTMVT), expectedCursor);
+        QCOMPARE(focusedName(), page);
+        w.checkDiscWidgetsMatchBoard();
+    }
+
+    void modeCommandsPutTheFocusOnTheFirstButtonToUse()
+    {
+        WindowDriver w;
+        activate(w);
+        w.menu("MenuModeManuel");
+        QCOMPARE(focusedName(), QString("ButtonMvt12"));
+        w.menu("MenuModeAutomatic");
+        QCOMPARE(focusedName(), QString("AvanceUnMvt"));
+    }
+
+    void menuCommandsFromTheKeyboard()
+    {
+        WindowDriver w;
+        activate(w);
+        QTest::keyClick(w.form.get(), Qt::Key_M, Qt::AltModifier);
+        QCOMPARE(w.currentPage(), QString("PageManuel"));
+        QTest::keyClick(w.form.get(), Qt::Key_A, Qt::AltModifier);
+        QCOMPARE(w.currentPage(), QString("PageAutomatic"));
+        QCOMPARE(w.form->film().NBMVT, 15u);
+
+        for (const auto &quit : {QKeyCombination(Qt::AltModifier, Qt::Key_Q),
+                                 QKeyCombination(Qt::ControlModifier, Qt::Key_Q)}) {
+            WindowDriver other;
+            activate(other);
+            QTest::keyClick(other.form.get(), quit.key(), quit.keyboardModifiers());
+            QVERIFY2(!other.form->isVisible(), qPrintable(QKeySequence(quit).toString()));
+        }
+    }
+
+    // The command under the mouse, or chosen with Alt and the arrows, is
+    // drawn in the highlight colour.
+    void selectedMenuCommandIsHighlighted()
+    {
+        WindowDriver w;
+        QMenuBar *bar = w.form->menuBar();
+        const QColor highlight = bar->palette().color(QPalette::Highlight);
+        const auto highlighted = [&](QAction *action) {
+            const QImage shot = bar->grab().toImage();
+            const QRect r = bar->actionGeometry(action);
+            int pixels = 0;
+            for (int x = r.left(); x <= r.right(); ++x)
+                for (int y = r.top(); y <= r.bottom(); ++y)
+                    pixels += shot.pixelColor(x, y) == highlight;
+            return pixels > r.width() * r.height() / 3;
+        };
+        const auto moveMouse = [bar](QPoint to) {
+            QMouseEvent move(QEvent::MouseMove, to, bar->mapToGlobal(to), Qt::NoButton, Qt::NoButton,
+                             Qt::NoModifier);
+            QApplication::sendEvent(bar, &move);
+        };
+        const char *const names[] = {"MenuQuitter", "MenuModeManuel", "MenuModeAutomatic"};
+        for (const char *name : names) {
+            auto *action = w.find<QAction>(name);
+            moveMouse({bar->width() - 2, bar->height() / 2});
+            QVERIFY2(!highlighted(action), name);
+            moveMouse(bar->actionGeometry(action).center());
+            QCOMPARE(bar->activeAction(), action);
+            QVERIFY2(highlighted(action), name);
+        }
+        moveMouse({bar->width() - 2, bar->height() / 2});
+
+        activate(w);
+        QTest::keyClick(w.form.get(), Qt::Key_Alt);
+        for (const char *name : names) {
+            auto *action = w.find<QAction>(name);
+            QCOMPARE(bar->activeAction(), action);
+            QVERIFY2(highlighted(action), name);
+            QTest::keyClick(bar, Qt::Key_Right);
+            QVERIFY2(!highlighted(action), name);
+        }
+    }
+
+    void wheelOverTheClosedDropDownChangesNothing()
+    {
+        WindowDriver w;
+        w.menu("MenuModeManuel");
+        QVERIFY(w.clickIfUsable(w.button("ButtonMvt13")));
+        QComboBox *combo = w.count();
+        for (int notch : {-120, 120, -120}) {
+            const QPointF at = combo->rect().center();
+            QWheelEvent wheel(at, combo->mapToGlobal(at), QPoint(), QPoint(0, notch), Qt::NoButton,
+                              Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(combo, &wheel);
+        }
+        QCOMPARE(combo->currentText(), QString("4"));
+        QCOMPARE(w.currentPage(), QString("PageManuel"));
+        QCOMPARE(int(w.board().HAUTEUR[3]), 1);
+
+        // Picking from the list still works.
+        w.pickCount(3);
+        QCOMPARE(int(w.board().N), 3);
+        QCOMPARE(w.currentPage(), QString("PageRegles"));
+    }
+
+    void dropDownIsNamedForScreenReaders()
+    {
+        WindowDriver w;
+        QCOMPARE(w.count()->accessibleName(), QString("Nombre de disques"));
+        QCOMPARE(w.find<QLabel>("LabelNbDisques")->buddy(), w.count());
+    }
+};
+
+QTEST_MAIN(KeyboardTest)
+#include "keyboard_test.moc"
