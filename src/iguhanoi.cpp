@@ -1,13 +1,18 @@
 #include "iguhanoi.h"
 
 #include "call_chain.h"
+#include "call_ranges.h"
+#include "call_tree_window.h"
 #include "contrast.h"
 #include "count_drop_down.h"
 #include "focus.h"
 #include "menu_bar_style.h"
+#include "replay_texts.h"
+#include "window_keys.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QEvent>
 #include <QFile>
 #include <QFontDatabase>
@@ -85,11 +90,16 @@ constexpr QSize kMoveButtonSize{120, 25};
 constexpr QRect kReculeGeometry{76, 50, 243, 25};
 constexpr QRect kAvanceGeometry{532, 50, 232, 25};
 
-// Below the step buttons: the move the replay stands at, and the chain of
-// calls that recorded it (two rows for the deepest chains).
-constexpr QRect kLabelMouvementGeometry{76, 100, 990, 20};
-constexpr QRect kLabelAppelsGeometry{76, 126, 990, 44};
-constexpr int kReplayLabelGap = 6;  // between the two labels
+// Above the step buttons, the jumps by whole calls; below them, the move the
+// replay stands at, the chain of calls that recorded it (three rows for the
+// deepest chains) and what the last jump did. The right-hand column holds the
+// tree of calls' button.
+constexpr QRect kReculeUnAppelGeometry{76, 12, 243, 25};
+constexpr QRect kAvanceUnAppelGeometry{532, 12, 232, 25};
+constexpr QRect kLabelMouvementGeometry{76, 100, 700, 20};
+constexpr QRect kLabelAppelsGeometry{76, 126, 700, 44};
+constexpr QRect kLabelBlocGeometry{76, 176, 700, 40};
+constexpr QRect kBoutonArbreGeometry{790, 12, 150, 25};
 
 // Height the notebook's tab bar and frame take from the notebook, beyond the
 // tab bar's own height; and the room kept under the lowest control of a page.
@@ -98,6 +108,9 @@ constexpr int kPageBottomMargin = 2;
 
 const char *const kRecule = "Recule d'un mouvement";
 const char *const kAvance = "Avance d'un mouvement";
+const char *const kReculeUnAppel = "Recule d'un appel";
+const char *const kAvanceUnAppel = "Avance d'un appel";
+const char *const kArbre = "Arbre des appels";
 
 const QColor kNavy{0, 0, 128};
 
@@ -144,25 +157,6 @@ QPlainTextEdit *createMemo(const MemoLayout &m, QWidget *page)
     return memo;
 }
 
-// The calls of hanoi, as the lesson writes them, that recorded move k of the
-// solution for n discs, ending with the move itself. A call never breaks
-// across rows: its commas are followed by no-break spaces, and the arrow
-// stays with the call before it.
-QString callChainText(hanoi::DISQUE n, std::uint32_t k)
-{
-    const hanoi::CallChain chain = hanoi::callChainOf(n, k);
-    const QChar nbsp(0x00A0);
-    QStringList calls;
-    for (int i = 0; i < chain.depth; ++i) {
-        const hanoi::HanoiCall &c = chain.calls[i];
-        calls << QString("hanoi(%1, %2, %3, %4)").arg(c.n).arg(c.source).arg(c.transit).arg(c.but);
-    }
-    calls << QString("deplace(%1, %2)").arg(chain.move.T1).arg(chain.move.T2);
-    for (QString &call : calls)
-        call.replace(QLatin1String(", "), QString(',') + nbsp);
-    return calls.join(QString(nbsp) + QChar(0x2192) + ' ');
-}
-
 // The size a button needs for a caption it will show, whatever it shows now.
 QSize sizeForCaption(QPushButton *button, const QString &caption)
 {
@@ -179,6 +173,40 @@ void setGeometryAtLeast(QWidget *control, QRect design, QSize needed)
 {
     control->setGeometry(design.left(), design.top(), std::max(design.width(), needed.width()),
                          std::max(design.height(), needed.height()));
+}
+
+// A control of a page with its designed geometry and the size its text needs.
+struct Placed {
+    QWidget *control;
+    QRect design;
+    QSize needed;
+};
+
+// Places rows of controls top to bottom. A row keeps its designed top unless
+// the row above, grown by a larger font, reaches down to it; then it keeps
+// its designed distance below that row.
+void flowRows(std::initializer_list<std::initializer_list<Placed>> rows)
+{
+    int designBottom = 0, bottom = 0;
+    for (const auto &row : rows) {
+        int designTop = 1 << 20;
+        for (const Placed &p : row)
+            designTop = std::min(designTop, p.design.top());
+        const int shift = std::max(0, bottom + (designTop - designBottom) - designTop);
+        int rowDesignBottom = 0;
+        for (const Placed &p : row) {
+            setGeometryAtLeast(p.control, p.design.translated(0, shift), p.needed);
+            bottom = std::max(bottom, p.control->geometry().bottom() + 1);
+            rowDesignBottom = std::max(rowDesignBottom, p.design.bottom() + 1);
+        }
+        designBottom = rowDesignBottom;
+    }
+}
+
+// The height a word-wrapped label needs for the longest of its texts.
+int wrappedHeight(const QLabel *label, int width, const QString &text)
+{
+    return label->fontMetrics().boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height();
 }
 
 // The height a read-only text needs to show all its rows at its width.
@@ -213,6 +241,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     createNotebook();
     fitToFont();
     move(kWindowPosition);
+    new WindowKeys(this, [this](const QKeyEvent &key) { return keyCommand(key); });
 
     board_.setObserver(this);
     FORM1 = this;
@@ -260,6 +289,7 @@ void TForm1::createControls()
     auto *scroll = new QScrollArea(this);
     scroll->setObjectName("ClientScrollArea");
     scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);  // not a stop on the way through the controls
     client_ = new QWidget;
     client_->setObjectName("ClientArea");
     scroll->setWidget(client_);
@@ -360,6 +390,42 @@ void TForm1::createAutomaticPage(QWidget *page)
     LabelAppels->setGeometry(kLabelAppelsGeometry);
     LabelAppels->setWordWrap(true);
     LabelAppels->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    ReculeUnAppel = new QPushButton(kReculeUnAppel, page);
+    ReculeUnAppel->setObjectName("ReculeUnAppel");
+    ReculeUnAppel->setGeometry(kReculeUnAppelGeometry);
+    connect(ReculeUnAppel, &QPushButton::clicked, this, &TForm1::ReculeUnAppelClick);
+
+    AvanceUnAppel = new QPushButton(kAvanceUnAppel, page);
+    AvanceUnAppel->setObjectName("AvanceUnAppel");
+    AvanceUnAppel->setGeometry(kAvanceUnAppelGeometry);
+    connect(AvanceUnAppel, &QPushButton::clicked, this, &TForm1::AvanceUnAppelClick);
+
+    LabelBloc = new QLabel(page);
+    LabelBloc->setObjectName("LabelBloc");
+    LabelBloc->setGeometry(kLabelBlocGeometry);
+    LabelBloc->setWordWrap(true);
+    LabelBloc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    BoutonArbre = new QPushButton(kArbre, page);
+    BoutonArbre->setObjectName("BoutonArbre");
+    BoutonArbre->setGeometry(kBoutonArbreGeometry);
+    connect(BoutonArbre, &QPushButton::clicked, this, &TForm1::BoutonArbreClick);
+
+    ReculeUnMvt->setToolTip("Touche \u2190");
+    AvanceUnMvt->setToolTip("Touche \u2192");
+    ReculeUnAppel->setToolTip("Ctrl+\u2190");
+    AvanceUnAppel->setToolTip("Ctrl+\u2192");
+
+    // Tab goes through the page in reading order.
+    QWidget::setTabOrder(ReculeUnAppel, AvanceUnAppel);
+    QWidget::setTabOrder(AvanceUnAppel, BoutonArbre);
+    QWidget::setTabOrder(BoutonArbre, ReculeUnMvt);
+    QWidget::setTabOrder(ReculeUnMvt, AvanceUnMvt);
+
+    // The tree of calls has a window of its own, built when first shown.
+    FenetreAppels = new CallTreeWindow(this);
+    connect(FenetreAppels, &CallTreeWindow::replayRequested, this, &TForm1::replayTo);
 }
 
 void TForm1::createReadingPages()
@@ -396,18 +462,24 @@ void TForm1::fitToFont()
         setGeometryAtLeast(button, QRect(QPoint(b.left, b.top), kMoveButtonSize),
                            sizeForCaption(button, b.caption));
     }
-    setGeometryAtLeast(ReculeUnMvt, kReculeGeometry, sizeForCaption(ReculeUnMvt, kRecule));
-    setGeometryAtLeast(AvanceUnMvt, kAvanceGeometry, sizeForCaption(AvanceUnMvt, kAvance));
-
-    // The replay's labels take the rows the deepest chain of calls needs.
-    const QFontMetrics fm(LabelAppels->font());
-    setGeometryAtLeast(LabelMouvement, kLabelMouvementGeometry, {0, fm.height()});
-    const QRect chain = fm.boundingRect(QRect(0, 0, kLabelAppelsGeometry.width(), 1 << 20), Qt::TextWordWrap,
-                                        callChainText(NMAX, 1));
-    setGeometryAtLeast(LabelAppels,
-                       kLabelAppelsGeometry.translated(0, LabelMouvement->geometry().bottom() + 1
-                                                             + kReplayLabelGap - kLabelAppelsGeometry.top()),
-                       {0, chain.height()});
+    // The automatic page: the labels take the rows their longest texts need
+    // (the deepest chain of calls, the largest call undone).
+    const int rowHeight = LabelMouvement->fontMetrics().height();
+    const QString longestBlock =
+        blockText({0, true, hanoi::rangeOf({DISQUE(NMAX - 1), 1, 3, 2}, 1)}, {}, 0, true);
+    flowRows({
+        {{ReculeUnAppel, kReculeUnAppelGeometry, sizeForCaption(ReculeUnAppel, kReculeUnAppel)},
+         {AvanceUnAppel, kAvanceUnAppelGeometry, sizeForCaption(AvanceUnAppel, kAvanceUnAppel)}},
+        {{ReculeUnMvt, kReculeGeometry, sizeForCaption(ReculeUnMvt, kRecule)},
+         {AvanceUnMvt, kAvanceGeometry, sizeForCaption(AvanceUnMvt, kAvance)}},
+        {{LabelMouvement, kLabelMouvementGeometry, {0, rowHeight}}},
+        {{LabelAppels, kLabelAppelsGeometry,
+          {0, wrappedHeight(LabelAppels, kLabelAppelsGeometry.width(), callChainText(NMAX, 1))}}},
+        {{LabelBloc, kLabelBlocGeometry, {0, wrappedHeight(LabelBloc, kLabelBlocGeometry.width(), longestBlock)}}},
+    });
+    flowRows({
+        {{BoutonArbre, kBoutonArbreGeometry, sizeForCaption(BoutonArbre, kArbre)}},
+    });
 
     for (QPlainTextEdit *memo : memos_) {
         // Tabs every eight characters, as the lesson's layout and listing expect.
@@ -520,6 +592,11 @@ void TForm1::setPageState(PageState state)
     if (!automatic)
         PageControl1->setTabEnabled(automaticIndex, false);
     PageControl1->setVisible(true);
+
+    pageState_ = state;
+    LabelBloc->clear();
+    if (!automatic)
+        FenetreAppels->hide();
 }
 
 // Enables exactly the buttons whose move is legal now.
@@ -579,6 +656,7 @@ void TForm1::MenuModeAutomaticClick()
 {
     board_.clearTowers();
     film_.record(board_.N);  // also rewinds the cursor
+    FenetreAppels->setSolution(board_.N);
     HABILLAGE();
     board_.stackOnFirstTower();
     setStepButton(AvanceUnMvt, kAvance, true);
@@ -591,6 +669,7 @@ void TForm1::MenuModeAutomaticClick()
 
 void TForm1::AvanceUnMvtClick()
 {
+    LabelBloc->clear();
     film_.AVANCEFILM(board_);
     if (film_.PTMVT > 0)
         setStepButton(ReculeUnMvt, kRecule, true);
@@ -603,6 +682,7 @@ void TForm1::AvanceUnMvtClick()
 
 void TForm1::ReculeUnMvtClick()
 {
+    LabelBloc->clear();
     film_.RECULEFILM(board_);
     if (film_.PTMVT > 0)
         setStepButton(ReculeUnMvt, kRecule, true);
@@ -631,6 +711,89 @@ void TForm1::showReplayPosition()
     }
     LabelMouvement->setText(position);
     LabelAppels->setText(calls);
+    setEnabledKeepingFocusOnPage(AvanceUnAppel, k < film_.NBMVT);
+    setEnabledKeepingFocusOnPage(ReculeUnAppel, k > 0);
+    FenetreAppels->setCursor(k);
+}
+
+// Plays or takes back recorded moves one by one, with the same forward and
+// backward steps as the step buttons, until the replay stands after move
+// `target`; then shows where it stands, as the step buttons would have left
+// it. The window repaints once, when the handler returns.
+void TForm1::playTo(std::uint32_t target)
+{
+    while (film_.PTMVT < target)
+        film_.AVANCEFILM(board_);
+    while (film_.PTMVT > target)
+        film_.RECULEFILM(board_);
+    const std::uint32_t k = film_.PTMVT;
+    if (k > 0)
+        setStepButton(ReculeUnMvt, kRecule, true);
+    else
+        setStepButton(ReculeUnMvt, "Début", false);
+    if (k < film_.NBMVT)
+        setStepButton(AvanceUnMvt, kAvance, true);
+    else
+        setStepButton(AvanceUnMvt, "Fin", false);
+    showReplayPosition();
+}
+
+// Plays the largest call that starts with the next move, or else that move.
+void TForm1::AvanceUnAppelClick()
+{
+    if (film_.PTMVT >= film_.NBMVT)
+        return;
+    const hanoi::CallJump jump = hanoi::jumpForward(board_.N, film_.PTMVT);
+    const hanoi::MVT move = film_.FILM[film_.PTMVT + 1];
+    const DISQUE disc = hanoi::callChainOf(board_.N, film_.PTMVT + 1).disc;
+    playTo(jump.target);
+    LabelBloc->setText(blockText(jump, move, disc, false));
+}
+
+// Takes back the largest call that ends with the last move played, or else
+// that move.
+void TForm1::ReculeUnAppelClick()
+{
+    if (film_.PTMVT == 0)
+        return;
+    const hanoi::CallJump jump = hanoi::jumpBackward(board_.N, film_.PTMVT);
+    const hanoi::MVT move = film_.FILM[film_.PTMVT];
+    const DISQUE disc = hanoi::callChainOf(board_.N, film_.PTMVT).disc;
+    playTo(jump.target);
+    LabelBloc->setText(blockText(jump, move, disc, true));
+}
+
+void TForm1::BoutonArbreClick()
+{
+    FenetreAppels->showAndRaise();
+}
+
+// A move or a call chosen in the tree of calls.
+void TForm1::replayTo(quint32 k)
+{
+    if (pageState_ != PageState::Automatic || k > film_.NBMVT)
+        return;
+    playTo(k);
+    LabelBloc->clear();
+}
+
+// Keys that work wherever the focus is on the page, as the buttons they
+// stand for, and only while those buttons are usable.
+bool TForm1::keyCommand(const QKeyEvent &key)
+{
+    if (pageState_ == PageState::Automatic) {
+        const bool ctrl = key.modifiers() & Qt::ControlModifier;
+        const auto press = [](QPushButton *button) {
+            if (button->isEnabled())
+                button->click();
+            return true;
+        };
+        if (key.key() == Qt::Key_Right)
+            return press(ctrl ? AvanceUnAppel : AvanceUnMvt);
+        if (key.key() == Qt::Key_Left)
+            return press(ctrl ? ReculeUnAppel : ReculeUnMvt);
+    }
+    return false;
 }
 
 void TForm1::discPlaced(DISQUE d, TOUR t, std::uint8_t level)

@@ -10,7 +10,9 @@
 #include <array>
 #include <cstdint>
 
+class CallTreeWindow;
 class QAction;
+class QKeyEvent;
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
@@ -44,6 +46,10 @@ public slots:
     void MenuModeAutomaticClick();
     void AvanceUnMvtClick();
     void ReculeUnMvtClick();
+    void AvanceUnAppelClick();
+    void ReculeUnAppelClick();
+    void BoutonArbreClick();
+    void replayTo(quint32 k);
 
     // The handler of the six move buttons ButtonMvt12 ... ButtonMvt32: moves
     // the top disc of T1 onto T2. Reachable only while the move is legal.
@@ -63,6 +69,8 @@ private:
     void setPageState(PageState state);
     void MAJBOUTONS();
     void showReplayPosition();
+    void playTo(std::uint32_t target);
+    bool keyCommand(const QKeyEvent &key);
 
     void discPlaced(hanoi::DISQUE d, hanoi::TOUR t, std::uint8_t level) override;
     void changeEvent(QEvent *event) override;
@@ -95,6 +103,12 @@ private:
     QLabel *LabelMouvement = nullptr;  // which move the replay stands at
     QLabel *LabelAppels = nullptr;     // the recursive calls that recorded it
     std::array<QPlainTextEdit *, 3> memos_{};  // the three reading texts
+    QPushButton *ReculeUnAppel = nullptr;  // the replay by whole calls
+    QPushButton *AvanceUnAppel = nullptr;
+    QLabel *LabelBloc = nullptr;          // what the last jump did
+    QPushButton *BoutonArbre = nullptr;   // shows the tree of calls
+    CallTreeWindow *FenetreAppels = nullptr;
+    PageState pageState_ = PageState::Idle;
 };
 
 // The program's one window, set while it exists.

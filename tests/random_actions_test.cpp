@@ -6,6 +6,7 @@
 
 #include <QRandomGenerator>
 #include <QTabBar>
+#include <QTreeWidget>
 
 namespace {
 
@@ -61,6 +62,8 @@ class RandomActionsTest : public QObject {
         QCOMPARE(w->button("ReculeUnMvt")->isEnabled(), k > 0);
         QCOMPARE(w->button("AvanceUnMvt")->text(), QString(k == total ? "Fin" : "Avance d'un mouvement"));
         QCOMPARE(w->button("AvanceUnMvt")->isEnabled(), k < total);
+        QCOMPARE(w->button("AvanceUnAppel")->isEnabled(), k < total);
+        QCOMPARE(w->button("ReculeUnAppel")->isEnabled(), k > 0);
         QVERIFY(w->find<QLabel>("LabelMouvement")->text().startsWith(QString("Mouvement %1 / %2").arg(k).arg(total)));
 
         // The board is the stack with the first k recorded moves played.
@@ -96,7 +99,29 @@ class RandomActionsTest : public QObject {
             mode = Mode::Idle;
             return QString("count %1").arg(n);
         }
-        if (roll < 14) {
+        if (roll < 20) {
+            // The replay's keys, wherever the focus is.
+            const int pick = random.bounded(4);
+            const Qt::Key key = pick % 2 ? Qt::Key_Right : Qt::Key_Left;
+            const Qt::KeyboardModifiers modifiers = pick / 2 ? Qt::ControlModifier : Qt::NoModifier;
+            QWidget *focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : w->form.get(), key, modifiers);
+            return QString("%1%2").arg(pick / 2 ? "Ctrl+" : "").arg(pick % 2 ? "Right" : "Left");
+        }
+        if (roll < 24) {
+            // An item of the tree of calls, when its window is open.
+            auto *tree = w->find<QTreeWidget>("ArbreAppels");
+            if (!tree->isVisible())
+                return "tree closed";
+            QTreeWidgetItem *item = tree->topLevelItem(0);
+            while (item && item->childCount() && random.bounded(3))
+                item = item->child(random.bounded(item->childCount()));
+            if (!item)
+                return "empty tree";
+            emit tree->itemActivated(item, 0);
+            return "tree: " + item->text(0);
+        }
+        if (roll < 30) {
             QTabBar *tabs = w->notebook()->tabBar();
             const int tab = random.bounded(5);
             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());

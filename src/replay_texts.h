@@ -1,0 +1,26 @@
+// The replay's texts: the chain of calls behind a move, what a jump by whole
+// calls did, the items of the tree of calls.
+#pragma once
+
+#include "call_ranges.h"
+#include "types.h"
+
+#include <QString>
+
+#include <cstdint>
+
+// "hanoi(m, s, t, b)", as the lesson writes a call.
+QString callText(const hanoi::HanoiCall &call);
+
+// The calls of hanoi that recorded move k of the solution for n discs,
+// outermost first, ending with the move itself, joined by arrows. A call
+// never breaks across rows: its commas are followed by no-break spaces, and
+// an arrow stays with the call before it.
+QString callChainText(hanoi::DISQUE n, std::uint32_t k);
+
+// What a jump by whole calls did: the call played, or the single move of
+// `disc`; "Annulé : " first when it was undone.
+QString blockText(const hanoi::CallJump &jump, hanoi::MVT move, hanoi::DISQUE disc, bool undone);
+
+// "Mouvement j : deplace(s, b), disque d", a move in the tree of calls.
+QString moveItemText(std::uint32_t j, hanoi::MVT move, hanoi::DISQUE disc);
