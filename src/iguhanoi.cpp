@@ -6,12 +6,16 @@
 #include "contrast.h"
 #include "count_drop_down.h"
 #include "focus.h"
-#include "menu_bar_style.h"
+#include "coaching_texts.h"
+#include "pilorine_style.h"
+#include "shortest_solution.h"
+#include "tower_key.h"
 #include "replay_texts.h"
 #include "window_keys.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QEvent>
 #include <QFile>
@@ -85,7 +89,16 @@ constexpr MoveButtonLayout kMoveButtons[] = {
     {"ButtonMvt31", 3, 1, 868, 26, "Tour 3 --> Tour 1"},
     {"ButtonMvt32", 3, 2, 868, 74, "Tour 3 --> Tour 2"},
 };
+// The same buttons in reading order: the upper row, then the lower one.
+constexpr int kMoveButtonsReadingOrder[] = {0, 2, 4, 1, 3, 5};
 constexpr QSize kMoveButtonSize{120, 25};
+
+// Below the move buttons: the moves made, a typed source tower waiting for
+// its target, and the hint.
+constexpr QRect kLabelCoupsGeometry{70, 130, 400, 20};
+constexpr QRect kLabelSourceGeometry{476, 130, 200, 20};
+constexpr QRect kBoutonIndiceGeometry{70, 160, 120, 25};
+constexpr QRect kLabelIndiceGeometry{210, 164, 860, 48};
 
 constexpr QRect kReculeGeometry{76, 50, 243, 25};
 constexpr QRect kAvanceGeometry{532, 50, 232, 25};
@@ -100,6 +113,28 @@ constexpr QRect kLabelMouvementGeometry{76, 100, 700, 20};
 constexpr QRect kLabelAppelsGeometry{76, 126, 700, 44};
 constexpr QRect kLabelBlocGeometry{76, 176, 700, 40};
 constexpr QRect kBoutonArbreGeometry{790, 12, 150, 25};
+
+// The guessing game, in the right-hand column: the check box, the six
+// guesses in two rows of three, and the verdict.
+constexpr QRect kCaseDevineGeometry{790, 50, 280, 25};
+constexpr int kDevineLeft = 790, kDevineStep = 95, kDevineTop = 80, kDevineRowStep = 28;
+constexpr QSize kDevineSize{90, 25};
+constexpr QRect kLabelDevineGeometry{790, 140, 285, 60};
+
+struct GuessButtonLayout {
+    const char *name;
+    TOUR T1, T2;
+    const char *caption;
+};
+constexpr GuessButtonLayout kGuessButtons[] = {
+    {"Devine12", 1, 2, "1 --> 2"}, {"Devine13", 1, 3, "1 --> 3"}, {"Devine21", 2, 1, "2 --> 1"},
+    {"Devine23", 2, 3, "2 --> 3"}, {"Devine31", 3, 1, "3 --> 1"}, {"Devine32", 3, 2, "3 --> 2"},
+};
+
+QRect guessButtonGeometry(int index)
+{
+    return {QPoint(kDevineLeft + (index % 3) * kDevineStep, kDevineTop + (index / 3) * kDevineRowStep), kDevineSize};
+}
 
 // Height the notebook's tab bar and frame take from the notebook, beyond the
 // tab bar's own height; and the room kept under the lowest control of a page.
@@ -236,12 +271,16 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     // Every control inherits the fixed-pitch face from the window.
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
+    style_ = new PilorineStyle;
+    style_->setParent(this);
     createMenu();
     createControls();
     createNotebook();
     fitToFont();
     move(kWindowPosition);
     new WindowKeys(this, [this](const QKeyEvent &key) { return keyCommand(key); });
+    for (QAbstractButton *button : findChildren<QAbstractButton *>())
+        button->setStyle(style_);
 
     board_.setObserver(this);
     FORM1 = this;
@@ -261,9 +300,7 @@ void TForm1::createMenu()
     bar->setObjectName("MainMenu1");
     setMenuBar(bar);
 
-    auto *style = new SelectedMenuBarItemStyle;
-    style->setParent(bar);
-    bar->setStyle(style);
+    bar->setStyle(style_);
 
     // Three commands straight on the bar, no submenus, each with its Alt
     // letter: Alt+Q, Alt+M, Alt+A.
@@ -365,8 +402,39 @@ void TForm1::createManualPage(QWidget *page)
         const int width = std::max(kMoveButtonSize.width(), button->sizeHint().width());
         button->setGeometry(b.left, b.top, width, kMoveButtonSize.height());
         ButtonMvt[b.T1][b.T2] = button;
+        button->setToolTip(QString("Touches %1 puis %2").arg(b.T1).arg(b.T2));
         connect(button, &QPushButton::clicked, this, [this, b] { ButtonMvtClick(b.T1, b.T2); });
     }
+
+    LabelCoups = new QLabel(page);
+    LabelCoups->setObjectName("LabelCoups");
+    LabelCoups->setGeometry(kLabelCoupsGeometry);
+
+    LabelSource = new QLabel(page);
+    LabelSource->setObjectName("LabelSource");
+    LabelSource->setGeometry(kLabelSourceGeometry);
+
+    BoutonIndice = new QPushButton("Indice", page);
+    BoutonIndice->setObjectName("BoutonIndice");
+    BoutonIndice->setGeometry(kBoutonIndiceGeometry);
+    BoutonIndice->setToolTip("Touche H");
+    connect(BoutonIndice, &QPushButton::clicked, this, &TForm1::BoutonIndiceClick);
+
+    LabelIndice = new QLabel(page);
+    LabelIndice->setObjectName("LabelIndice");
+    LabelIndice->setGeometry(kLabelIndiceGeometry);
+    LabelIndice->setWordWrap(true);
+    LabelIndice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    // Tab goes through the page in reading order.
+    QWidget *previous = nullptr;
+    for (int i : kMoveButtonsReadingOrder) {
+        QWidget *button = ButtonMvt[kMoveButtons[i].T1][kMoveButtons[i].T2];
+        if (previous)
+            QWidget::setTabOrder(previous, button);
+        previous = button;
+    }
+    QWidget::setTabOrder(previous, BoutonIndice);
 }
 
 void TForm1::createAutomaticPage(QWidget *page)
@@ -417,11 +485,32 @@ void TForm1::createAutomaticPage(QWidget *page)
     ReculeUnAppel->setToolTip("Ctrl+\u2190");
     AvanceUnAppel->setToolTip("Ctrl+\u2192");
 
-    // Tab goes through the page in reading order.
-    QWidget::setTabOrder(ReculeUnAppel, AvanceUnAppel);
-    QWidget::setTabOrder(AvanceUnAppel, BoutonArbre);
-    QWidget::setTabOrder(BoutonArbre, ReculeUnMvt);
-    QWidget::setTabOrder(ReculeUnMvt, AvanceUnMvt);
+    CaseDevine = new QCheckBox("Deviner chaque mouvement", page);
+    CaseDevine->setObjectName("CaseDevine");
+    CaseDevine->setGeometry(kCaseDevineGeometry);
+    connect(CaseDevine, &QCheckBox::toggled, this, &TForm1::CaseDevineToggled);
+    for (int i = 0; i < 6; ++i) {
+        const GuessButtonLayout &g = kGuessButtons[i];
+        auto *button = new QPushButton(g.caption, page);
+        button->setObjectName(g.name);
+        button->setGeometry(guessButtonGeometry(i));
+        button->setVisible(false);
+        Devine[g.T1][g.T2] = button;
+        connect(button, &QPushButton::clicked, this, [this, g] { DevineClick(g.T1, g.T2); });
+    }
+    LabelDevine = new QLabel(page);
+    LabelDevine->setObjectName("LabelDevine");
+    LabelDevine->setGeometry(kLabelDevineGeometry);
+    LabelDevine->setWordWrap(true);
+    LabelDevine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelDevine->setVisible(false);
+
+    // Tab goes through the page in reading order: the calls' row, the
+    // moves' row, then the guessing game.
+    QWidget *order[] = {ReculeUnAppel, AvanceUnAppel, BoutonArbre, ReculeUnMvt, AvanceUnMvt, CaseDevine,
+                        Devine[1][2],  Devine[1][3],  Devine[2][1], Devine[2][3], Devine[3][1], Devine[3][2]};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
 
     // The tree of calls has a window of its own, built when first shown.
     FenetreAppels = new CallTreeWindow(this);
@@ -457,11 +546,24 @@ void TForm1::fitToFont()
     placeLabelBefore(LabelNbDisques, kLabelNbDisquesPosition, NbDisques->x());
     placeLabelBefore(LabelMode, kLabelModePosition, kClientWidth);
 
-    for (const MoveButtonLayout &b : kMoveButtons) {
+    // The manual page: the move buttons in their two rows, then the count
+    // and the hint, whose label takes the rows the longest hint needs.
+    const auto moveButton = [this](int i) {
+        const MoveButtonLayout &b = kMoveButtons[i];
         QPushButton *button = ButtonMvt[b.T1][b.T2];
-        setGeometryAtLeast(button, QRect(QPoint(b.left, b.top), kMoveButtonSize),
-                           sizeForCaption(button, b.caption));
-    }
+        return Placed{button, QRect(QPoint(b.left, b.top), kMoveButtonSize), sizeForCaption(button, b.caption)};
+    };
+    hanoi::ShortestSolution longestHint{(1u << NMAX) - 1, 1, 1, 3, NMAX, 3, 2};
+    const QString longestCount = moveCountText(99999, (1u << NMAX) - 1);
+    flowRows({
+        {moveButton(0), moveButton(2), moveButton(4)},
+        {moveButton(1), moveButton(3), moveButton(5)},
+        {{LabelCoups, kLabelCoupsGeometry, LabelCoups->fontMetrics().size(0, longestCount)},
+         {LabelSource, kLabelSourceGeometry, LabelSource->fontMetrics().size(0, pendingSourceText(3))}},
+        {{BoutonIndice, kBoutonIndiceGeometry, sizeForCaption(BoutonIndice, "Indice")},
+         {LabelIndice, kLabelIndiceGeometry,
+          {0, wrappedHeight(LabelIndice, kLabelIndiceGeometry.width(), hintText(longestHint))}}},
+    });
     // The automatic page: the labels take the rows their longest texts need
     // (the deepest chain of calls, the largest call undone).
     const int rowHeight = LabelMouvement->fontMetrics().height();
@@ -477,9 +579,27 @@ void TForm1::fitToFont()
           {0, wrappedHeight(LabelAppels, kLabelAppelsGeometry.width(), callChainText(NMAX, 1))}}},
         {{LabelBloc, kLabelBlocGeometry, {0, wrappedHeight(LabelBloc, kLabelBlocGeometry.width(), longestBlock)}}},
     });
+    const auto guessButton = [this](int i) {
+        QPushButton *button = Devine[kGuessButtons[i].T1][kGuessButtons[i].T2];
+        return Placed{button, guessButtonGeometry(i), sizeForCaption(button, kGuessButtons[i].caption)};
+    };
+    const QString longestGuess = guessText(false, NMAX, {1, 3}, {510, 511});
     flowRows({
         {{BoutonArbre, kBoutonArbreGeometry, sizeForCaption(BoutonArbre, kArbre)}},
+        {{CaseDevine, kCaseDevineGeometry, CaseDevine->sizeHint()}},
+        {guessButton(0), guessButton(1), guessButton(2)},
+        {guessButton(3), guessButton(4), guessButton(5)},
+        {{LabelDevine, kLabelDevineGeometry,
+          {0, wrappedHeight(LabelDevine, kLabelDevineGeometry.width(), longestGuess)}}},
     });
+    // The three guesses of a row side by side, however wide they grew.
+    for (int row = 0; row < 2; ++row)
+        for (int i = row * 3 + 1; i < row * 3 + 3; ++i) {
+            QWidget *left = Devine[kGuessButtons[i - 1].T1][kGuessButtons[i - 1].T2];
+            QWidget *button = Devine[kGuessButtons[i].T1][kGuessButtons[i].T2];
+            button->move(std::max(button->x(), left->geometry().right() + 1 + kDevineStep - kDevineSize.width()),
+                         button->y());
+        }
 
     for (QPlainTextEdit *memo : memos_) {
         // Tabs every eight characters, as the lesson's layout and listing expect.
@@ -595,6 +715,8 @@ void TForm1::setPageState(PageState state)
 
     pageState_ = state;
     LabelBloc->clear();
+    towerKeys_.other();
+    LabelSource->clear();
     if (!automatic)
         FenetreAppels->hide();
 }
@@ -616,17 +738,39 @@ void TForm1::MenuModeManuelClick()
     setPageState(PageState::Manual);
     MAJBOUTONS();
     PageControl1->setVisible(true);
-    for (const MoveButtonLayout &b : kMoveButtons)
-        if (ButtonMvt[b.T1][b.T2]->isEnabled()) {
-            ButtonMvt[b.T1][b.T2]->setFocus(Qt::OtherFocusReason);
+
+    movesMade_ = 0;
+    LabelCoups->setText(moveCountText(movesMade_, (1u << board_.N) - 1));
+    LabelIndice->clear();
+    for (int i : kMoveButtonsReadingOrder) {
+        QPushButton *button = ButtonMvt[kMoveButtons[i].T1][kMoveButtons[i].T2];
+        if (button->isEnabled()) {
+            button->setFocus(Qt::OtherFocusReason);
             break;
         }
+    }
 }
 
 void TForm1::ButtonMvtClick(TOUR T1, TOUR T2)
 {
     board_.FIGDEPLACE(T1, T2);
     MAJBOUTONS();
+
+    ++movesMade_;
+    LabelCoups->setText(moveCountText(movesMade_, (1u << board_.N) - 1));
+    LabelIndice->clear();
+    towerKeys_.other();
+    LabelSource->clear();
+}
+
+// The first move of the shortest way from here to the whole tower on tower
+// 3, and why, in the words of the recursion. Said only when asked.
+void TForm1::BoutonIndiceClick()
+{
+    const hanoi::ShortestSolution s = hanoi::shortestSolution(board_.N, hanoi::positionOf(board_));
+    LabelIndice->setText(hintText(s));
+    if (s.remaining > 0)
+        ButtonMvt[s.from][s.to]->setFocus(Qt::OtherFocusReason);
 }
 
 // The user picked a number of discs: abandon the game or replay under way and
@@ -638,6 +782,8 @@ void TForm1::NbDisquesChange()
         Panel[d]->setVisible(d <= board_.N);
     board_.EMPILE();
     setPageState(PageState::Idle);
+    guessScore_ = {};
+    LabelDevine->clear();
 }
 
 namespace {
@@ -661,6 +807,8 @@ void TForm1::MenuModeAutomaticClick()
     board_.stackOnFirstTower();
     setStepButton(AvanceUnMvt, kAvance, true);
     setStepButton(ReculeUnMvt, "Début", false);
+    guessScore_ = {};
+    LabelDevine->clear();
     showReplayPosition();
     setPageState(PageState::Automatic);
     PageControl1->setVisible(true);
@@ -714,6 +862,30 @@ void TForm1::showReplayPosition()
     setEnabledKeepingFocusOnPage(AvanceUnAppel, k < film_.NBMVT);
     setEnabledKeepingFocusOnPage(ReculeUnAppel, k > 0);
     FenetreAppels->setCursor(k);
+    for (const GuessButtonLayout &g : kGuessButtons)
+        setEnabledKeepingFocusOnPage(Devine[g.T1][g.T2], k < film_.NBMVT && board_.MVTPOSSIBLE(g.T1, g.T2));
+}
+
+// The guessing game: while it is ticked, the six guesses and the verdict
+// show. Unticking keeps the score.
+void TForm1::CaseDevineToggled(bool on)
+{
+    for (const GuessButtonLayout &g : kGuessButtons)
+        Devine[g.T1][g.T2]->setVisible(on);
+    LabelDevine->setVisible(on);
+}
+
+// The pupil's guess of the next move: the replay takes that step, as
+// "Avance d'un mouvement" does, and says whether the guess was right.
+void TForm1::DevineClick(TOUR T1, TOUR T2)
+{
+    if (film_.PTMVT >= film_.NBMVT)
+        return;
+    const hanoi::MVT played = film_.FILM[film_.PTMVT + 1];
+    const DISQUE disc = hanoi::callChainOf(board_.N, film_.PTMVT + 1).disc;
+    const bool right = guessScore_.record({T1, T2}, played);
+    AvanceUnMvtClick();
+    LabelDevine->setText(guessText(right, disc, played, guessScore_));
 }
 
 // Plays or takes back recorded moves one by one, with the same forward and
@@ -792,6 +964,23 @@ bool TForm1::keyCommand(const QKeyEvent &key)
             return press(ctrl ? AvanceUnAppel : AvanceUnMvt);
         if (key.key() == Qt::Key_Left)
             return press(ctrl ? ReculeUnAppel : ReculeUnMvt);
+    }
+    if (pageState_ == PageState::Manual && !isModifierKey(key)) {
+        // A source tower, then a target tower: the move's button, if usable.
+        if (const TOUR t = towerOfKey(key)) {
+            const hanoi::TowerKeys::Result typed = towerKeys_.tower(t);
+            LabelSource->setText(towerKeys_.pending() ? pendingSourceText(towerKeys_.pending()) : QString());
+            if (typed.move && ButtonMvt[typed.mvt.T1][typed.mvt.T2]->isEnabled())
+                ButtonMvt[typed.mvt.T1][typed.mvt.T2]->click();
+            return true;
+        }
+        // Any other key forgets the source; H asks for the hint.
+        towerKeys_.other();
+        LabelSource->clear();
+        if (key.key() == Qt::Key_H && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+            BoutonIndice->click();
+            return true;
+        }
     }
     return false;
 }

@@ -4,6 +4,7 @@
 
 #include "board.h"
 #include "film.h"
+#include "tower_keys.h"
 
 #include <QMainWindow>
 
@@ -12,6 +13,8 @@
 
 class CallTreeWindow;
 class QAction;
+class QCheckBox;
+class QStyle;
 class QKeyEvent;
 class QComboBox;
 class QLabel;
@@ -50,6 +53,9 @@ public slots:
     void ReculeUnAppelClick();
     void BoutonArbreClick();
     void replayTo(quint32 k);
+    void BoutonIndiceClick();
+    void CaseDevineToggled(bool on);
+    void DevineClick(hanoi::TOUR T1, hanoi::TOUR T2);
 
     // The handler of the six move buttons ButtonMvt12 ... ButtonMvt32: moves
     // the top disc of T1 onto T2. Reachable only while the move is legal.
@@ -109,6 +115,20 @@ private:
     QPushButton *BoutonArbre = nullptr;   // shows the tree of calls
     CallTreeWindow *FenetreAppels = nullptr;
     PageState pageState_ = PageState::Idle;
+
+    QLabel *LabelCoups = nullptr;       // moves made since "Mode manuel"
+    QLabel *LabelSource = nullptr;      // a typed source tower, waiting
+    QPushButton *BoutonIndice = nullptr;
+    QLabel *LabelIndice = nullptr;
+    int movesMade_ = 0;
+    hanoi::TowerKeys towerKeys_;
+
+    QCheckBox *CaseDevine = nullptr;    // the guessing game
+    std::array<std::array<QPushButton *, 4>, 4> Devine{};  // [from][to]
+    QLabel *LabelDevine = nullptr;
+    hanoi::GuessScore guessScore_;
+
+    QStyle *style_ = nullptr;  // marks the focus and the selected command
 };
 
 // The program's one window, set while it exists.

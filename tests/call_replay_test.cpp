@@ -10,27 +10,6 @@ namespace {
 
 const QString kNbsp(QChar(0x00A0));
 
-// Everything the replay shows: board, discs, labels, step buttons.
-QString replayState(const WindowDriver &w)
-{
-    const hanoi::Board &b = w.board();
-    QStringList parts;
-    for (int t = 1; t <= 3; ++t) {
-        QString tower;
-        for (int level = 1; level <= b.HAUTEUR[t]; ++level)
-            tower += QString::number(b.PLANCHE[t][level]);
-        parts << tower;
-    }
-    for (int d = 1; d <= b.N; ++d) {
-        const QPoint p = w.find(QString("Panel%1").arg(d))->pos();
-        parts << QString("%1,%2").arg(p.x()).arg(p.y());
-    }
-    for (const char *name : {"ReculeUnMvt", "AvanceUnMvt", "ReculeUnAppel", "AvanceUnAppel"})
-        parts << w.button(name)->text() + (w.button(name)->isEnabled() ? "|on" : "|off");
-    parts << w.find<QLabel>("LabelMouvement")->text() << w.find<QLabel>("LabelAppels")->text();
-    return parts.join(" / ");
-}
-
 int itemCount(QTreeWidgetItem *item)
 {
     int count = 1;
@@ -73,7 +52,7 @@ private slots:
             const auto follow = [&](const char *stepButton) {
                 while (cursor(stepping) != cursor(jumping))
                     QVERIFY(stepping.clickIfUsable(stepping.button(stepButton)));
-                QCOMPARE(replayState(jumping), replayState(stepping));
+                QCOMPARE(jumping.replayState(), stepping.replayState());
             };
             int jumps = 0;
             while (jumping.clickIfUsable(jumping.button("AvanceUnAppel"))) {
@@ -166,7 +145,7 @@ private slots:
         openReplay(stepped, 3);
         for (int i = 0; i < 4; ++i)
             QTest::mouseClick(stepped.button("AvanceUnMvt"), Qt::LeftButton);
-        QCOMPARE(replayState(w), replayState(stepped));
+        QCOMPARE(w.replayState(), stepped.replayState());
 
         tree->setCurrentItem(top->child(0));
         tree->setFocus();

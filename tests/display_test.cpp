@@ -4,6 +4,7 @@
 #include "contrast.h"
 #include "window_driver.h"
 
+#include <QCheckBox>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
 #include <QScrollArea>
@@ -45,7 +46,7 @@ class DisplayTest : public QObject {
                 QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(name));
                 QVERIFY2(label->height() >= label->fontMetrics().height(), qPrintable(name));
             }
-        } else if (qobject_cast<QPushButton *>(control) || qobject_cast<QComboBox *>(control)) {
+        } else if (qobject_cast<QAbstractButton *>(control) || qobject_cast<QComboBox *>(control)) {
             QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(name));
             QVERIFY2(control->height() >= control->sizeHint().height(), qPrintable(name));
         } else if (auto *memo = qobject_cast<QPlainTextEdit *>(control)) {
@@ -76,9 +77,16 @@ private slots:
         const bool designed = font == QFont();
         if (!designed)
             w.form->setFont(font);
+        // The longest texts each label can show: the hint at the start of
+        // a nine-disc game, the deepest chain of calls, a wrong guess.
         w.pickCount(9);
+        w.menu("MenuModeManuel");
+        QTest::mouseClick(w.button("BoutonIndice"), Qt::LeftButton);
         w.menu("MenuModeAutomatic");
-        QVERIFY(w.clickIfUsable(w.button("AvanceUnMvt")));
+        w.find<QCheckBox>("CaseDevine")->click();
+        QVERIFY(w.clickIfUsable(w.button("Devine12")));
+        QVERIFY(!w.find<QLabel>("LabelIndice")->text().isEmpty());
+        QVERIFY(!w.find<QLabel>("LabelDevine")->text().isEmpty());
 
         QWidget *client = w.find("ClientArea");
         QTabWidget *notebook = w.notebook();

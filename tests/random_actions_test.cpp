@@ -5,6 +5,7 @@
 #include "window_driver.h"
 
 #include <QRandomGenerator>
+#include <QCheckBox>
 #include <QTabBar>
 #include <QTreeWidget>
 
@@ -46,6 +47,7 @@ class RandomActionsTest : public QObject {
     void checkMoveButtons()
     {
         const hanoi::Board &b = w->board();
+        QVERIFY(w->find<QLabel>("LabelCoups")->text().startsWith("Coups jou"));
         for (const char *name : kMoveButtons) {
             const QString n(name);
             QCOMPARE(w->button(n)->isEnabled(), legal(b, n[9].digitValue(), n[10].digitValue()));
@@ -64,6 +66,12 @@ class RandomActionsTest : public QObject {
         QCOMPARE(w->button("AvanceUnMvt")->isEnabled(), k < total);
         QCOMPARE(w->button("AvanceUnAppel")->isEnabled(), k < total);
         QCOMPARE(w->button("ReculeUnAppel")->isEnabled(), k > 0);
+        const bool guessing = w->find<QCheckBox>("CaseDevine")->isChecked();
+        for (const char *name : {"Devine12", "Devine13", "Devine21", "Devine23", "Devine31", "Devine32"}) {
+            const QString n(name);
+            QCOMPARE(w->button(n)->isVisibleTo(w->find("PageAutomatic")), guessing);
+            QCOMPARE(w->button(n)->isEnabled(), k < total && legal(w->board(), n[6].digitValue(), n[7].digitValue()));
+        }
         QVERIFY(w->find<QLabel>("LabelMouvement")->text().startsWith(QString("Mouvement %1 / %2").arg(k).arg(total)));
 
         // The board is the stack with the first k recorded moves played.
@@ -121,7 +129,24 @@ class RandomActionsTest : public QObject {
             emit tree->itemActivated(item, 0);
             return "tree: " + item->text(0);
         }
-        if (roll < 30) {
+        if (roll < 34) {
+            // Tower keys, the hint's key, Escape.
+            const int keys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_H, Qt::Key_Escape};
+            const char *const texts[] = {"1", "2", "3", "h", ""};
+            const int pick = random.bounded(5);
+            QWidget *focus = QApplication::focusWidget();
+            QKeyEvent press(QEvent::KeyPress, keys[pick], Qt::NoModifier, texts[pick]);
+            QApplication::sendEvent(focus ? focus : w->form.get(), &press);
+            return QString("key %1").arg(texts[pick]);
+        }
+        if (roll < 36) {
+            auto *box = w->find<QCheckBox>("CaseDevine");
+            if (!box->isVisible())
+                return "guessing game out of sight";
+            box->click();
+            return QString("guessing game %1").arg(box->isChecked() ? "on" : "off");
+        }
+        if (roll < 40) {
             QTabBar *tabs = w->notebook()->tabBar();
             const int tab = random.bounded(5);
             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());

@@ -109,5 +109,27 @@ public:
             QCOMPARE(seen[d], 1);
     }
 
+    // Everything the replay shows: board, discs, step and call buttons,
+    // labels.
+    QString replayState() const
+    {
+        const hanoi::Board &b = board();
+        QStringList parts;
+        for (int t = 1; t <= 3; ++t) {
+            QString tower;
+            for (int level = 1; level <= b.HAUTEUR[t]; ++level)
+                tower += QString::number(b.PLANCHE[t][level]);
+            parts << tower;
+        }
+        for (int d = 1; d <= b.N; ++d) {
+            const QPoint p = find(QString("Panel%1").arg(d))->pos();
+            parts << QString("%1,%2").arg(p.x()).arg(p.y());
+        }
+        for (const char *name : {"ReculeUnMvt", "AvanceUnMvt", "ReculeUnAppel", "AvanceUnAppel"})
+            parts << button(name)->text() + (button(name)->isEnabled() ? "|on" : "|off");
+        parts << find<QLabel>("LabelMouvement")->text() << find<QLabel>("LabelAppels")->text();
+        return parts.join(" / ");
+    }
+
     std::unique_ptr<TForm1> form;
 };

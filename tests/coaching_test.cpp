@@ -1,0 +1,261 @@
+// Learning by doing: the move count and the hint in manual play, the
+// guessing game in the replay, and playing from the keyboard.
+
+#include "window_driver.h"
+
+#include <QCheckBox>
+
+namespace {
+
+const QString kNbsp(QChar(0x00A0));
+
+// French spacing written as in the texts below, with a plain space before
+// the colons.
+QString shown(const QLabel *label)
+{
+    return label->text().replace(kNbsp + ":", " :");
+}
+
+}  // namespace
+
+class CoachingTest : public QObject {
+    Q_OBJECT
+
+    static QString text(const WindowDriver &w, const char *label) { return shown(w.find<QLabel>(label)); }
+    static void move(WindowDriver &w, const char *pair)
+    {
+        QVERIFY(w.clickIfUsable(w.button(QString("ButtonMvt") + pair)));
+    }
+    static void hint(WindowDriver &w) { QTest::mouseClick(w.button("BoutonIndice"), Qt::LeftButton); }
+
+    // A key as the keyboard sends it to the control with the focus.
+    static void press(WindowDriver &w, int key, const QString &text, Qt::KeyboardModifiers modifiers = {})
+    {
+        QWidget *focus = QApplication::focusWidget();
+        QWidget *target = focus ? focus : w.form.get();
+        QKeyEvent down(QEvent::KeyPress, key, modifiers, text);
+        QApplication::sendEvent(target, &down);
+        QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
+        QApplication::sendEvent(target, &up);
+    }
+    static QString heights(const WindowDriver &w)
+    {
+        const hanoi::Board &b = w.board();
+        return QString("%1 %2 %3").arg(b.HAUTEUR[1]).arg(b.HAUTEUR[2]).arg(b.HAUTEUR[3]);
+    }
+    static void activate(WindowDriver &w)
+    {
+        QApplication::setActiveWindow(w.form.get());
+        QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+    }
+
+private slots:
+    void moveCountAndHints()
+    {
+        WindowDriver w;
+        activate(w);
+        w.menu("MenuModeManuel");
+        QCOMPARE(text(w, "LabelCoups"), QString("Coups joués : 0 (minimum : 15)"));
+        QCOMPARE(text(w, "LabelIndice"), QString());
+        hint(w);
+        QCOMPARE(text(w, "LabelIndice"),
+                 QString("Indice : Tour 1 --> Tour 2 (disque 1). Pour amener le disque 4 sur Tour 3, il faut "
+                         "d'abord dégager les disques 1 à 3 sur Tour 2. Il reste 15 mouvements au minimum."));
+        QCOMPARE(QApplication::focusWidget(), w.button("ButtonMvt12"));
+        for (const char *pair : {"13", "12", "31", "12", "13"})
+            move(w, pair);
+        QCOMPARE(text(w, "LabelCoups"), QString("Coups joués : 5 (minimum : 15)"));
+        QCOMPARE(text(w, "LabelIndice"), QString());  // emptied by the move
+        w.menu("MenuModeManuel");
+        QCOMPARE(text(w, "LabelCoups"), QString("Coups joués : 0 (minimum : 15)"));
+
+        // Two discs, all the way: D = 2 before d, then d = D, one move left,
+        // solved.
+        w.pickCount(2);
+        w.menu("MenuModeManuel");
+        const struct {
+            const char *before;  // move made before asking
+            const char *says;
+            const char *button;  // focused by the hint
+        } steps[] = {
+            {nullptr,
+             "Indice : Tour 1 --> Tour 2 (disque 1). Pour amener le disque 2 sur Tour 3, il faut d'abord "
+             "dégager le disque 1 sur Tour 2. Il reste 3 mouvements au minimum.",
+             "ButtonMvt12"},
+            {"12", "Indice : Tour 1 --> Tour 3 (disque 2). Il reste 2 mouvements au minimum.", "ButtonMvt13"},
+            {"13", "Indice : Tour 2 --> Tour 3 (disque 1). Il reste 1 mouvement au minimum.", "ButtonMvt23"},
+            {"23", "La tour est sur Tour 3 : il ne reste aucun mouvement.", nullptr},
+        };
+        for (const auto &step : steps) {
+            if (step.before) {
+                move(w, step.before);
+                QCOMPARE(text(w, "LabelIndice"), QString());  // nothing said unasked
+            }
+            hint(w);
+            QCOMPARE(text(w, "LabelIndice"), QString(step.says));
+            if (step.button)
+                QCOMPARE(QApplication::focusWidget(), w.button(step.button));
+        }
+        QCOMPARE(text(w, "LabelCoups"), QString("Coups joués : 3 (minimum : 3)"));
+    }
+
+    // A completed game is announced by nothing but the count.
+    void completingAGameAnnouncesNothing()
+    {
+        WindowDriver w;
+        w.pickCount(1);
+        w.menu("MenuModeManuel");
+        move(w, "13");
+        for (QLabel *label : w.find("PageManuel")->findChildren<QLabel *>())
+            if (label->objectName() != "LabelCoups")
+                QCOMPARE(label->text(), QString());
+        QVERIFY(w.button("ButtonMvt31")->isEnabled());  // play goes on
+    }
+
+    void guessingTheNextMove()
+    {
+        WindowDriver w, stepping;
+        for (WindowDriver *d : {&w, &stepping}) {
+            d->pickCount(3);
+            d->menu("MenuModeAutomatic");
+        }
+        auto *box = w.find<QCheckBox>("CaseDevine");
+        QVERIFY(!box->isChecked());
+        QVERIFY(!w.button("Devine13")->isVisible());
+        box->click();
+        QVERIFY(w.button("Devine13")->isVisible());
+        QVERIFY(w.find<QLabel>("LabelDevine")->isVisible());
+        QStringList usable;
+        for (const char *g : {"12", "13", "21", "23", "31", "32"})
+            if (w.button(QString("Devine") + g)->isEnabled())
+                usable << g;
+        QCOMPARE(usable, QStringList({"12", "13"}));
+
+        // The 3-disc film opens 1 -> 3, 1 -> 2.
+        QTest::mouseClick(w.button("Devine13"), Qt::LeftButton);
+        QTest::mouseClick(stepping.button("AvanceUnMvt"), Qt::LeftButton);
+        QCOMPARE(text(w, "LabelDevine"), QString("Bien vu : disque 1, Tour 1 --> Tour 3. Score : 1 / 1"));
+        QCOMPARE(w.replayState(), stepping.replayState());
+        QTest::mouseClick(w.button("Devine32"), Qt::LeftButton);
+        QTest::mouseClick(stepping.button("AvanceUnMvt"), Qt::LeftButton);
+        QCOMPARE(text(w, "LabelDevine"), QString("Non, c'était : disque 2, Tour 1 --> Tour 2. Score : 1 / 2"));
+        QCOMPARE(w.replayState(), stepping.replayState());
+
+        // Steps with the designed buttons are not guesses.
+        QTest::mouseClick(w.button("AvanceUnMvt"), Qt::LeftButton);
+        QTest::mouseClick(w.button("ReculeUnMvt"), Qt::LeftButton);
+        // Unticking hides the game and keeps the score.
+        box->click();
+        QVERIFY(!w.button("Devine13")->isVisible());
+        QVERIFY(!w.find<QLabel>("LabelDevine")->isVisible());
+        box->click();
+        QTest::mouseClick(w.button("Devine32"), Qt::LeftButton);  // move 3 is 3 -> 2
+        QCOMPARE(text(w, "LabelDevine"), QString("Bien vu : disque 1, Tour 3 --> Tour 2. Score : 2 / 3"));
+
+        // At the end no guess can be made; a new recording starts afresh.
+        while (w.clickIfUsable(w.button("AvanceUnMvt"))) {
+        }
+        for (const char *g : {"12", "13", "21", "23", "31", "32"})
+            QVERIFY(!w.button(QString("Devine") + g)->isEnabled());
+        w.menu("MenuModeAutomatic");
+        QCOMPARE(text(w, "LabelDevine"), QString());
+        QTest::mouseClick(w.button("Devine12"), Qt::LeftButton);
+        QCOMPARE(text(w, "LabelDevine"), QString("Non, c'était : disque 1, Tour 1 --> Tour 3. Score : 0 / 1"));
+    }
+
+    // Tower keys: source then target, whatever the focus on the page.
+    void playingFromTheKeyboard_data()
+    {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QList<int>>("modifiers");
+        QTest::addColumn<QString>("heights");
+        QTest::addColumn<QString>("pending");
+        QTest::newRow("1 then 2") << QList<int>{Qt::Key_1, Qt::Key_2} << QStringList{"1", "2"} << QList<int>{0, 0}
+                                  << "3 1 0" << "";
+        QTest::newRow("French keyboard: & then \"")
+            << QList<int>{Qt::Key_Ampersand, Qt::Key_QuoteDbl} << QStringList{"&", "\""} << QList<int>{0, 0}
+            << "3 0 1" << "";
+        QTest::newRow("French keyboard: & then é")
+            << QList<int>{Qt::Key_Ampersand, Qt::Key_Eacute} << QStringList{"&", "é"} << QList<int>{0, 0}
+            << "3 1 0" << "";
+        QTest::newRow("keypad 1 then 3") << QList<int>{Qt::Key_1, Qt::Key_3} << QStringList{"1", "3"}
+                                         << QList<int>{Qt::KeypadModifier, Qt::KeypadModifier} << "3 0 1" << "";
+        QTest::newRow("2 then 1: no disc on tower 2")
+            << QList<int>{Qt::Key_2, Qt::Key_1} << QStringList{"2", "1"} << QList<int>{0, 0} << "4 0 0" << "";
+        QTest::newRow("source waiting") << QList<int>{Qt::Key_1} << QStringList{"1"} << QList<int>{0} << "4 0 0"
+                                        << "Tour 1 --> ?";
+        QTest::newRow("Shift alone forgets nothing")
+            << QList<int>{Qt::Key_1, Qt::Key_Shift, Qt::Key_3} << QStringList{"1", "", "3"} << QList<int>{0, 0, 0}
+            << "3 0 1" << "";
+        QTest::newRow("Escape forgets the source")
+            << QList<int>{Qt::Key_1, Qt::Key_Escape, Qt::Key_3} << QStringList{"1", "", "3"} << QList<int>{0, 0, 0}
+            << "4 0 0" << "Tour 3 --> ?";
+        QTest::newRow("Ctrl+1 is no tower") << QList<int>{Qt::Key_1, Qt::Key_2} << QStringList{"1", "2"}
+                                            << QList<int>{Qt::ControlModifier, 0} << "4 0 0" << "Tour 2 --> ?";
+    }
+    void playingFromTheKeyboard()
+    {
+        QFETCH(QList<int>, keys);
+        QFETCH(QStringList, texts);
+        QFETCH(QList<int>, modifiers);
+        QFETCH(QString, heights);
+        QFETCH(QString, pending);
+        WindowDriver w;
+        activate(w);
+        w.menu("MenuModeManuel");
+        for (int i = 0; i < keys.size(); ++i)
+            press(w, keys[i], texts[i], Qt::KeyboardModifiers(modifiers[i]));
+        QCOMPARE(CoachingTest::heights(w), heights);
+        QCOMPARE(text(w, "LabelSource"), pending);
+        w.checkDiscWidgetsMatchBoard();
+    }
+
+    void hintKeyAndAGameFromTheKeyboard()
+    {
+        WindowDriver w;
+        activate(w);
+        w.pickCount(3);
+        w.menu("MenuModeManuel");
+        press(w, Qt::Key_H, "h");
+        QVERIFY(text(w, "LabelIndice").startsWith("Indice : Tour 1 --> Tour 3 (disque 1)."));
+        // The whole game, each move as two keys.
+        for (const char *pair : {"13", "12", "32", "13", "21", "23", "13"}) {
+            press(w, Qt::Key_1 + (pair[0] - '1'), QString(pair[0]));
+            press(w, Qt::Key_1 + (pair[1] - '1'), QString(pair[1]));
+        }
+        QCOMPARE(heights(w), QString("0 0 3"));
+        QCOMPARE(text(w, "LabelCoups"), QString("Coups joués : 7 (minimum : 7)"));
+        // Digits typed in the drop-down still choose the number of discs.
+        w.count()->setFocus();
+        press(w, Qt::Key_5, "5");
+        QCOMPARE(int(w.board().N), 5);
+        QCOMPARE(w.currentPage(), QString("PageRegles"));
+    }
+
+    // Tab visits every usable control of a page in reading order.
+    void tabOrderFollowsReading()
+    {
+        WindowDriver w;
+        activate(w);
+        w.menu("MenuModeManuel");
+        const auto visit = [&](int count) {
+            QStringList names;
+            for (int i = 0; i < count; ++i) {
+                names << QApplication::focusWidget()->objectName();
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            }
+            return names;
+        };
+        QCOMPARE(visit(3), QStringList({"ButtonMvt12", "ButtonMvt13", "BoutonIndice"}));
+        w.menu("MenuModeAutomatic");
+        QTest::mouseClick(w.button("AvanceUnMvt"), Qt::LeftButton);
+        w.find<QCheckBox>("CaseDevine")->click();
+        w.button("ReculeUnAppel")->setFocus();
+        QCOMPARE(visit(8), QStringList({"ReculeUnAppel", "AvanceUnAppel", "BoutonArbre", "ReculeUnMvt",
+                                        "AvanceUnMvt", "CaseDevine", "Devine13", "Devine21"}));
+    }
+};
+
+QTEST_MAIN(CoachingTest)
+#include "coaching_test.moc"
