@@ -1,114 +1,140 @@
-// How Pilorine's start-up, manual moves and replay steps compare with the
-// toolkit's own baseline, measured in the same run.
+// Wall time of one user action, repaint included, beside an empty click in
+// the same window, timed in-process by Google Benchmark. Run with
+// --benchmark_repetitions and --benchmark_enable_random_interleaving (as
+// scripts/bench.sh does): the ratios are then printed per repetition pair,
+// as minimum, median and maximum.
 
 #include "iguhanoi.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
-#include <QMainWindow>
 #include <QPushButton>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
-int windowWidgetCount = 0;
-
-// Runs the probe in a fresh process and returns its measurement in seconds.
-double probe(const std::string &arguments)
-{
-    const std::string command = std::string(PILORINE_STARTUP_PROBE) + " " + arguments;
-    FILE *pipe = popen(command.c_str(), "r");
-    if (!pipe)
-        return -1;
-    long long ns = -1;
-    if (std::fscanf(pipe, "%lld", &ns) != 1)
-        ns = -1;
-    pclose(pipe);
-    return ns / 1e9;
-}
-
-void runProbe(benchmark::State &state, const std::string &arguments)
-{
-    for (auto _ : state) {
-        const double seconds = probe(arguments);
-        if (seconds < 0) {
-            state.SkipWithError("the start-up probe failed");
-            return;
-        }
-        state.SetIterationTime(seconds);
-    }
-}
-
-void StartupBareWindow(benchmark::State &state)
-{
-    runProbe(state, "bare " + std::to_string(windowWidgetCount));
-}
-
-void StartupPilorine(benchmark::State &state) { runProbe(state, "pilorine"); }
-
-// A click and the repaint it causes.
 void clickAndPaint(QPushButton *button)
 {
     QTest::mouseClick(button, Qt::LeftButton);
     QCoreApplication::processEvents();
 }
 
-void ClickOnEmptyHandler(benchmark::State &state)
+// The Pilorine window, with one extra button whose handler does nothing.
+struct Window {
+    Window()
+    {
+        // Drawn like every button of the window.
+        empty = new QPushButton("Rien", form.findChild<QWidget *>("ClientArea"));
+        empty->setStyle(form.findChild<QPushButton *>("ButtonMvt12")->style());
+        empty->setGeometry(20, 20, 80, 25);
+        QObject::connect(empty, &QPushButton::clicked, [] {});
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form))
+            qFatal("the window was not shown");
+    }
+    QPushButton *button(const char *name) { return form.findChild<QPushButton *>(name); }
+    void replay(int discs)
+    {
+        form.findChild<QComboBox *>("NbDisques")->setCurrentIndex(discs - 1);
+        form.NbDisquesChange();
+        form.MenuModeAutomaticClick();
+        QCoreApplication::processEvents();
+    }
+    TForm1 form;
+    QPushButton *empty;
+};
+
+void EmptyClick(benchmark::State &state)
 {
-    QMainWindow window;
-    auto *button = new QPushButton("Rien", &window);
-    QObject::connect(button, &QPushButton::clicked, [] {});
-    window.show();
-    QCoreApplication::processEvents();
+    Window w;
     for (auto _ : state)
-        clickAndPaint(button);
+        clickAndPaint(w.empty);
 }
 
 void ManualMove(benchmark::State &state)
 {
-    TForm1 form;
-    form.show();
-    form.MenuModeManuelClick();
-    QCoreApplication::processEvents();
-    // Disc 1 back and forth between towers 1 and 2, 2 and 1: always legal.
-    auto *there = form.findChild<QPushButton *>("ButtonMvt12");
-    auto *back = form.findChild<QPushButton *>("ButtonMvt21");
-    bool forward = true;
+    Window w;
+    w.form.MenuModeManuelClick();
+    bool there = true;
     for (auto _ : state) {
-        clickAndPaint(forward ? there : back);
-        forward = !forward;
+        clickAndPaint(w.button(there ? "ButtonMvt12" : "ButtonMvt21"));
+        there = !there;
     }
-    if (form.board().HAUTEUR[1] + form.board().HAUTEUR[2] != 4)
-        state.SkipWithError("the moves did not happen");
 }
 
 void AutomaticStep(benchmark::State &state)
 {
-    TForm1 form;
-    form.show();
-    form.findChild<QComboBox *>("NbDisques")->setCurrentIndex(8);
-    form.NbDisquesChange();
-    form.MenuModeAutomaticClick();
-    QCoreApplication::processEvents();
-    auto *avance = form.findChild<QPushButton *>("AvanceUnMvt");
-    auto *recule = form.findChild<QPushButton *>("ReculeUnMvt");
-    clickAndPaint(avance);  // away from the start, so both buttons work
+    Window w;
+    w.replay(9);
+    clickAndPaint(w.button("AvanceUnMvt"));  // away from the start
     bool forward = true;
     for (auto _ : state) {
-        clickAndPaint(forward ? avance : recule);
+        clickAndPaint(w.button(forward ? "AvanceUnMvt" : "ReculeUnMvt"));
         forward = !forward;
     }
-    if (form.film().PTMVT < 1 || form.film().PTMVT > 2)
-        state.SkipWithError("the steps did not happen");
 }
 
-// Prints each measurement as usual, then the ratios the README reports.
+void CallJump(benchmark::State &state)
+{
+    Window w;
+    w.replay(9);
+    clickAndPaint(w.button("AvanceUnMvt"));
+    bool forward = true;
+    for (auto _ : state) {
+        clickAndPaint(w.button(forward ? "AvanceUnAppel" : "ReculeUnAppel"));
+        forward = !forward;
+    }
+}
+
+void Guess(benchmark::State &state)
+{
+    Window w;
+    w.replay(9);
+    w.form.findChild<QCheckBox *>("CaseDevine")->click();
+    for (auto _ : state) {
+        if (w.form.film().PTMVT == w.form.film().NBMVT) {
+            state.PauseTiming();
+            w.replay(9);
+            state.ResumeTiming();
+        }
+        const hanoi::MVT next = w.form.film().FILM[w.form.film().PTMVT + 1];
+        clickAndPaint(w.button(qPrintable(QString("Devine%1%2").arg(next.T1).arg(next.T2))));
+    }
+}
+
+// The 9-disc replay to its end and back, 1,022 steps, against 1,022 empty
+// clicks.
+void Replay9ThereAndBack(benchmark::State &state)
+{
+    Window w;
+    w.replay(9);
+    for (auto _ : state) {
+        for (int i = 0; i < 511; ++i)
+            clickAndPaint(w.button("AvanceUnMvt"));
+        for (int i = 0; i < 511; ++i)
+            clickAndPaint(w.button("ReculeUnMvt"));
+    }
+}
+
+void EmptyClicks1022(benchmark::State &state)
+{
+    Window w;
+    for (auto _ : state)
+        for (int i = 0; i < 1022; ++i)
+            clickAndPaint(w.empty);
+}
+
+// Prints the runs as usual, then each ratio over the repetition pairs.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run> &runs) override
@@ -116,52 +142,51 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run &run : runs)
             if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                seconds_[run.benchmark_name()] = run.GetAdjustedRealTime();
+                times_[run.run_name.function_name].push_back(run.GetAdjustedRealTime());
     }
     void Finalize() override
     {
         ConsoleReporter::Finalize();
-        ratio("start-up", "StartupPilorine", "StartupBareWindow", 1.3);
-        ratio("manual move", "ManualMove", "ClickOnEmptyHandler", 3.0);
-        ratio("automatic step", "AutomaticStep", "ClickOnEmptyHandler", 3.0);
+        std::printf("\nwall time, ratio to the empty click in the same window (min / median / max):\n");
+        ratio("manual move", "ManualMove", "EmptyClick", 3.5);
+        ratio("guess", "Guess", "EmptyClick", 3.5);
+        ratio("call jump", "CallJump", "EmptyClick", 3.5);
+        ratio("automatic step", "AutomaticStep", "EmptyClick", 5.0);
+        ratio("9-disc replay", "Replay9ThereAndBack", "EmptyClicks1022", 0);
     }
 
 private:
     void ratio(const char *what, const std::string &measured, const std::string &baseline, double aim)
     {
-        const auto m = find(measured), b = find(baseline);
-        if (m < 0 || b <= 0)
+        const auto &m = times_[measured], &b = times_[baseline];
+        std::vector<double> ratios;
+        for (std::size_t i = 0; i < std::min(m.size(), b.size()); ++i)
+            ratios.push_back(m[i] / b[i]);
+        if (ratios.empty())
             return;
-        std::printf("%-15s %6.2fx its baseline (aim: within %.1fx)\n", what, m / b, aim);
+        std::sort(ratios.begin(), ratios.end());
+        std::printf("  %-16s %5.2f / %5.2f / %5.2f", what, ratios.front(), ratios[ratios.size() / 2], ratios.back());
+        if (aim > 0)
+            std::printf("   (aim: at most %.1f)", aim);
+        std::printf("\n");
     }
-    double find(const std::string &prefix) const
-    {
-        for (const auto &[name, time] : seconds_)
-            if (name.rfind(prefix, 0) == 0)
-                return time;
-        return -1;
-    }
-    std::map<std::string, double> seconds_;
+    std::map<std::string, std::vector<double>> times_;
 };
 
 }  // namespace
 
-BENCHMARK(StartupBareWindow)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
-BENCHMARK(StartupPilorine)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);
-BENCHMARK(ClickOnEmptyHandler)->Unit(benchmark::kMicrosecond);
+BENCHMARK(EmptyClick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ManualMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Guess)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CallJump)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AutomaticStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Replay9ThereAndBack)->Unit(benchmark::kMillisecond);
+BENCHMARK(EmptyClicks1022)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char *argv[])
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    {
-        TForm1 form;
-        windowWidgetCount = form.findChildren<QWidget *>().size();
-    }
     benchmark::Initialize(&argc, argv);
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);

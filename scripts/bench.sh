@@ -1,12 +1,99 @@
 #!/bin/sh
-# Installs what is missing, builds the benchmarks in build-bench/ and runs them.
+# Measures Pilorine beside its baselines and prints each ratio as minimum /
+# median / maximum over interleaved pairs (program, baseline, program,
+# baseline...), on Qt's offscreen platform and in a real X server (Xvfb):
+#   - start-up, the whole process from exec to its first paint: instructions
+#     (callgrind), wall time (hyperfine) and peak memory (/usr/bin/time), the
+#     baseline a bare QMainWindow with a three-command menu bar;
+#   - one action (manual move, guess, call jump, automatic step) and the
+#     9-disc replay there and back: instructions (callgrind) against as many
+#     clicks on an empty handler in the same window;
+#   - the same actions' wall time in-process (Google Benchmark).
+# PILORINE_BENCH_ROUNDS sets the number of pairs (3 by default).
 set -eu
 cd "$(dirname "$0")/.."
-sh scripts/install-deps.sh test
-if ! dpkg-query -W -f='${Status}' libbenchmark-dev 2>/dev/null | grep -q "install ok installed"; then
-    sudo=""; [ "$(id -u)" -eq 0 ] || sudo=sudo
-    $sudo apt-get install -y -q --no-install-recommends libbenchmark-dev
-fi
-cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPILORINE_BENCHMARKS=ON -DBUILD_TESTING=OFF
-cmake --build build-bench --parallel "$(nproc 2>/dev/null || echo 2)" --target window_bench
-build-bench/bench/window_bench "$@"
+sh scripts/install-deps.sh bench
+cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DPILORINE_BENCHMARKS=ON -DBUILD_TESTING=OFF >/dev/null
+cmake --build build-bench --parallel "$(nproc 2>/dev/null || echo 2)" --target \
+    bench_pilorine_first_paint bench_bare_first_paint bench_action_probe window_bench >/dev/null
+
+rounds=${PILORINE_BENCH_ROUNDS:-3}
+bin=build-bench/bench
+pilorine=$bin/bench_pilorine_first_paint
+bare=$bin/bench_bare_first_paint
+probe=$bin/bench_action_probe
+work=$(mktemp -d)
+
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+while [ ! -s "$work/display" ]; do sleep 0.1; done
+x_display=":$(cat "$work/display")"
+
+# Reads numbers, one a line; prints "min / median / max".
+spread() {
+    sort -g | awk '{ v[NR] = $1 } END { printf "%.3f / %.3f / %.3f", v[1], v[int((NR + 1) / 2)], v[NR] }'
+}
+
+# Instructions executed by a command under callgrind (extra options first).
+instructions() {
+    out="$work/callgrind.out"
+    valgrind --tool=callgrind --callgrind-out-file="$out" "$@" >/dev/null 2>&1
+    awk '/^summary:/ { print $2 }' "$out"
+}
+
+# Prints a ratio line from the pairs "measured baseline" in a file.
+report() {  # what file unit aim
+    ratios=$(awk '{ printf "%.6f\n", $1 / $2 }' "$2" | spread)
+    measured=$(awk '{ print $1 }' "$2" | spread)
+    baseline=$(awk '{ print $2 }' "$2" | spread)
+    printf '  %-28s %s   (%s: %s against %s)%s\n' "$1" "$ratios" "$3" "$measured" "$baseline" "${4:+   aim: at most $4}"
+}
+
+for platform in offscreen xcb; do
+    if [ "$platform" = xcb ]; then
+        export QT_QPA_PLATFORM=xcb DISPLAY="$x_display"
+        echo "== X server (Xvfb), $rounds pairs each; ratio min / median / max"
+    else
+        export QT_QPA_PLATFORM=offscreen
+        unset DISPLAY
+        echo "== offscreen platform, $rounds pairs each; ratio min / median / max"
+    fi
+
+    : >"$work/ir"; : >"$work/rss"; : >"$work/wall"
+    for _ in $(seq "$rounds"); do
+        echo "$(instructions "$pilorine") $(instructions "$bare")" >>"$work/ir"
+        p=$( { /usr/bin/time -f %M "$pilorine" >/dev/null; } 2>&1 | tail -n 1)
+        b=$( { /usr/bin/time -f %M "$bare" >/dev/null; } 2>&1 | tail -n 1)
+        echo "$p $b" >>"$work/rss"
+        hyperfine -N --style none --warmup 2 --runs 10 --export-json "$work/h.json" "$pilorine" "$bare" >/dev/null
+        sed -n 's/^ *"mean": *\([0-9.e-]*\),*$/\1/p' "$work/h.json" | paste -sd' ' >>"$work/wall"
+    done
+    report "start-up, instructions" "$work/ir" "Ir" 1.2
+    report "start-up, wall time" "$work/wall" "s"
+    report "start-up, peak memory" "$work/rss" "KiB" 1.05
+
+    for action in move guess jump step; do
+        : >"$work/$action"
+        for _ in $(seq "$rounds"); do
+            a=$(instructions --collect-atstart=no --toggle-collect='measuredActions*' "$probe" "$action" 40)
+            e=$(instructions --collect-atstart=no --toggle-collect='measuredActions*' "$probe" empty 40)
+            echo "$a $e" >>"$work/$action"
+        done
+    done
+    report "manual move, instructions" "$work/move" "Ir for 40" 3.5
+    report "guess, instructions" "$work/guess" "Ir for 40" 3.5
+    report "call jump, instructions" "$work/jump" "Ir for 40" 3.5
+    report "automatic step, instructions" "$work/step" "Ir for 40" 5
+    : >"$work/replay"
+    for _ in $(seq "$rounds"); do
+        a=$(instructions --collect-atstart=no --toggle-collect='measuredActions*' "$probe" replay9 0)
+        e=$(instructions --collect-atstart=no --toggle-collect='measuredActions*' "$probe" empty 1022)
+        echo "$a $e" >>"$work/replay"
+    done
+    report "9-disc replay, instructions" "$work/replay" "Ir for 1,022"
+
+    echo "  in-process wall time (Google Benchmark, $rounds repetitions, interleaved):"
+    $bin/window_bench --benchmark_repetitions="$rounds" --benchmark_enable_random_interleaving=true \
+        --benchmark_report_aggregates_only=false 2>/dev/null | sed -n '/^wall time/,$p' | sed 's/^/  /'
+done

@@ -3,11 +3,15 @@
 # machine lacks. On a machine that has everything it installs nothing.
 #   install-deps.sh build   what building and running needs
 #   install-deps.sh test    that, plus what the tests need
+#   install-deps.sh bench   that, plus what the benchmarks need
 set -eu
 
 packages="cmake g++ make qt6-base-dev qt6-translations-l10n fonts-dejavu-core"
-if [ "${1:-build}" = test ]; then
+if [ "${1:-build}" = test ] || [ "${1:-build}" = bench ]; then
     packages="$packages libgtest-dev xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file"
+fi
+if [ "${1:-build}" = bench ]; then
+    packages="$packages libbenchmark-dev valgrind hyperfine time"
 fi
 
 missing=""

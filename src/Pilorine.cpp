@@ -1,9 +1,13 @@
 // Pilorine: the Tower of Hanoi and its recursive solution, for the classroom.
 
-#include "french.h"
+#include "application_setup.h"
 #include "iguhanoi.h"
 
 #include <QApplication>
+
+#ifdef PILORINE_QUIT_AFTER_FIRST_PAINT  // the start-up benchmark's build
+#include "first_paint.h"
+#endif
 
 #include <cstdio>
 #include <cstdlib>
@@ -40,11 +44,12 @@ int main(int argc, char *argv[])
     qtHandler = qInstallMessageHandler(startupMessage);
     QApplication app(qtArgc, qtArgv);
     qInstallMessageHandler(qtHandler);
-    installQtFrenchTranslation(app);
-    // Lets Wayland desktops match the window to its menu entry and icon.
-    QGuiApplication::setDesktopFileName("org.example.pilorine.Pilorine");
+    setUpApplication(app);
 
     TForm1 form;
+#ifdef PILORINE_QUIT_AFTER_FIRST_PAINT
+    new QuitAfterFirstPaint(&form);
+#endif
     form.show();
     app.exec();
     return 0;

@@ -22,6 +22,15 @@ CallTreeWindow::CallTreeWindow(QWidget *mainWindow) : QWidget(mainWindow, Qt::Wi
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_WindowPropagation, true);
 
+    auto *layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    resize(kInitialSize);
+}
+
+// The tree itself is made when the window is first shown: a pupil may never
+// open it, and the start need not pay for it.
+void CallTreeWindow::createTree()
+{
     tree_ = new QTreeWidget(this);
     tree_->setObjectName("ArbreAppels");
     tree_->setAccessibleName("Arbre des appels");
@@ -32,11 +41,7 @@ CallTreeWindow::CallTreeWindow(QWidget *mainWindow) : QWidget(mainWindow, Qt::Wi
     // folding the item back there would hide what the pupil asked for. The
     // arrows beside the items and the keyboard still fold and unfold.
     tree_->setExpandsOnDoubleClick(false);
-    auto *layout = new QVBoxLayout(this);
-    layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(tree_);
-    resize(kInitialSize);
-
+    layout()->addWidget(tree_);
     connect(tree_, &QTreeWidget::itemActivated, this,
             [this](QTreeWidgetItem *item) { emit replayRequested(item->data(0, kMoveRole).toUInt()); });
 }
@@ -67,6 +72,8 @@ void CallTreeWindow::showAndRaise()
 void CallTreeWindow::showEvent(QShowEvent *event)
 {
     // Built when first needed, so that start-up pays nothing for it.
+    if (!tree_)
+        createTree();
     if (!built_)
         build();
     else

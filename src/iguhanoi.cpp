@@ -7,6 +7,8 @@
 #include "count_drop_down.h"
 #include "focus.h"
 #include "coaching_texts.h"
+#include "notebook_page.h"
+#include "page_background.h"
 #include "pilorine_style.h"
 #include "shortest_solution.h"
 #include "tower_key.h"
@@ -177,7 +179,8 @@ QString readText(const char *resource)
     return text;
 }
 
-// Read-only, selectable, word-wrapped text in the window's font.
+// Read-only, selectable, word-wrapped text in the window's font, empty until
+// fillMemo() gives it its text.
 QPlainTextEdit *createMemo(const MemoLayout &m, QWidget *page)
 {
     auto *memo = new QPlainTextEdit(page);
@@ -188,8 +191,13 @@ QPlainTextEdit *createMemo(const MemoLayout &m, QWidget *page)
     memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     memo->setVerticalScrollBarPolicy(m.scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    memo->setPlainText(readText(m.text));
     return memo;
+}
+
+void fillMemo(QPlainTextEdit *memo, const MemoLayout &m)
+{
+    if (memo->document()->isEmpty())
+        memo->setPlainText(readText(m.text));
 }
 
 // The size a button needs for a caption it will show, whatever it shows now.
@@ -245,15 +253,15 @@ int wrappedHeight(const QLabel *label, int width, const QString &text)
 }
 
 // The height a read-only text needs to show all its rows at its width.
-int memoHeightForText(const QPlainTextEdit *memo, int width)
+int memoHeightForText(const QPlainTextEdit *memo, int width, const QString &text)
 {
     const int margins = 2 * memo->frameWidth() + 2 * int(memo->document()->documentMargin());
     const QFontMetrics fm(memo->font());
     const int tabStop = int(memo->tabStopDistance());
-    const QRect text = fm.boundingRect(QRect(0, 0, width - margins, 1 << 20),
-                                       Qt::TextWordWrap | Qt::TextExpandTabs, memo->toPlainText(), tabStop);
+    const QRect rows = fm.boundingRect(QRect(0, 0, width - margins, 1 << 20),
+                                       Qt::TextWordWrap | Qt::TextExpandTabs, text, tabStop);
     // One row of slack for rounding in the text box's own layout.
-    return text.height() + margins + fm.lineSpacing();
+    return rows.height() + margins + fm.lineSpacing();
 }
 
 }  // namespace
@@ -262,12 +270,6 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 {
     setObjectName("Form1");
     setWindowTitle("Pilorine");
-    // Title bars and task switchers need no more; the desktop entry carries
-    // the large sizes, and decoding them would slow the start.
-    QIcon icon;
-    for (int size : {16, 32, 48, 64})
-        icon.addFile(QString(":/icons/pilorine-%1.png").arg(size), QSize(size, size));
-    setWindowIcon(icon);
     // Every control inherits the fixed-pitch face from the window.
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
 
@@ -279,8 +281,9 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     fitToFont();
     move(kWindowPosition);
     new WindowKeys(this, [this](const QKeyEvent &key) { return keyCommand(key); });
-    for (QAbstractButton *button : findChildren<QAbstractButton *>())
-        button->setStyle(style_);
+    for (QWidget *control : findChildren<QWidget *>())
+        if (qobject_cast<QAbstractButton *>(control) || qobject_cast<QLabel *>(control))
+            control->setStyle(style_);
 
     board_.setObserver(this);
     FORM1 = this;
@@ -374,7 +377,7 @@ void TForm1::createNotebook()
     PageControl1->setVisible(false);  // shown once the board is set up
 
     auto addPage = [this](const char *name, const char *caption) {
-        auto *page = new QWidget;
+        auto *page = new NotebookPage;
         page->setObjectName(name);
         // Where the keyboard focus rests when the control holding it is
         // disabled.
@@ -391,6 +394,7 @@ void TForm1::createNotebook()
     createManualPage(PageManuel);
     createAutomaticPage(PageAutomatic);
     createReadingPages();
+    fillPagesWithFrameColour(PageControl1);
 }
 
 void TForm1::createManualPage(QWidget *page)
@@ -526,6 +530,17 @@ void TForm1::createReadingPages()
 
     memos_ = {createMemo(kRegles, PageRegles), createMemo(kRecursivite, PageRecursivite),
               createMemo(kAPropos, PageAPropos)};
+    // The rules show at start; the lesson and the about text get their text
+    // when their page is first opened, so that the start does not lay them
+    // out for nothing.
+    fillMemo(memos_[0], kRegles);
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        QWidget *page = PageControl1->widget(index);
+        if (page == PageRecursivite)
+            fillMemo(memos_[1], kRecursivite);
+        else if (page == PageAPropos)
+            fillMemo(memos_[2], kAPropos);
+    });
 }
 
 // Sizes the controls to the font they are drawn in. At the default font
@@ -608,7 +623,7 @@ void TForm1::fitToFont()
     for (const MemoLayout &m : {kRegles, kAPropos}) {
         // These two have no scroll bar: all their text must show.
         auto *memo = findChild<QPlainTextEdit *>(m.name);
-        setGeometryAtLeast(memo, m.geometry, {0, memoHeightForText(memo, m.geometry.width())});
+        setGeometryAtLeast(memo, m.geometry, {0, memoHeightForText(memo, m.geometry.width(), readText(m.text))});
     }
 
     // Every control of every page, shown or not, must fit on its page.
@@ -624,6 +639,27 @@ void TForm1::fitToFont()
     // A native menu bar (macOS) takes no room in the window.
     const int menuHeight = menuBar()->isNativeMenuBar() ? 0 : menuBar()->sizeHint().height();
     resize(client_->width(), client_->height() + menuHeight);
+}
+
+// The window's icon is decoded once the window has shown itself: before, it
+// would delay the first picture, and no one sees it sooner.
+void TForm1::paintEvent(QPaintEvent *event)
+{
+    QMainWindow::paintEvent(event);
+    if (!iconSet_) {
+        iconSet_ = true;
+        QMetaObject::invokeMethod(this, &TForm1::setIcon, Qt::QueuedConnection);
+    }
+}
+
+void TForm1::setIcon()
+{
+    // Title bars and task switchers need no more; the desktop entry carries
+    // the large sizes.
+    QIcon icon;
+    for (int size : {16, 32, 48, 64})
+        icon.addFile(QString(":/icons/pilorine-%1.png").arg(size), QSize(size, size));
+    setWindowIcon(icon);
 }
 
 void TForm1::changeEvent(QEvent *event)

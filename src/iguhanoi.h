@@ -80,6 +80,8 @@ private:
 
     void discPlaced(hanoi::DISQUE d, hanoi::TOUR t, std::uint8_t level) override;
     void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void setIcon();
 
     hanoi::Board board_;
     hanoi::Film film_;
@@ -129,6 +131,7 @@ private:
     hanoi::GuessScore guessScore_;
 
     QStyle *style_ = nullptr;  // marks the focus and the selected command
+    bool iconSet_ = false;
 };
 
 // The program's one window, set while it exists.

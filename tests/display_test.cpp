@@ -138,6 +138,64 @@ private slots:
         QVERIFY(w.find("LabelNbDisques")->geometry().right() < w.count()->x());
     }
 
+    // The window draws its texts from layouts kept between paints, and its
+    // pages fill themselves with the notebook frame's colour: the pixels
+    // must be exactly those of the platform style drawing them afresh.
+    void drawsExactlyAsThePlatformStyle()
+    {
+        WindowDriver w;
+        QStyle *windowStyle = w.button("ButtonMvt12")->style();
+        QVERIFY(windowStyle != QApplication::style());
+        const auto same = [&](QWidget *a, QWidget *b) {
+            b->setStyle(QApplication::style());
+            for (QWidget *x : {a, b})
+                x->ensurePolished();
+            const QImage left = a->grab().toImage(), right = b->grab().toImage();
+            return left == right;
+        };
+        QWidget parent;
+        parent.setFont(w.form->font());
+        const struct {
+            const char *text;
+            bool enabled;
+        } buttons[] = {{"Tour 2 --> Tour 3", true}, {"Avance d'un mouvement", false}, {"Indice", true}};
+        for (const auto &b : buttons) {
+            QPushButton ours(b.text, &parent), plain(b.text, &parent);
+            for (QPushButton *x : {&ours, &plain}) {
+                x->setGeometry(0, 0, 200, 25);
+                x->setEnabled(b.enabled);
+            }
+            ours.setStyle(windowStyle);
+            QVERIFY2(same(&ours, &plain), b.text);
+        }
+        const struct {
+            const char *text;
+            bool wraps;
+            QSize size;
+        } labels[] = {{"Coups jou\u00e9s\u00a0: 3 (minimum\u00a0: 7)", false, {400, 20}},
+                      {"hanoi(9,\u00a01,\u00a02,\u00a03)\u00a0\u2192 hanoi(8,\u00a01,\u00a03,\u00a02)\u00a0\u2192 "
+                       "deplace(1,\u00a03)",
+                       true, {150, 60}}};
+        for (const auto &l : labels) {
+            QLabel ours(QString::fromUtf8(l.text), &parent), plain(QString::fromUtf8(l.text), &parent);
+            for (QLabel *x : {&ours, &plain}) {
+                x->resize(l.size);
+                x->setWordWrap(l.wraps);
+                x->setAlignment(Qt::AlignLeft | (l.wraps ? Qt::AlignTop : Qt::AlignVCenter));
+            }
+            ours.setStyle(windowStyle);
+            QVERIFY2(same(&ours, &plain), l.text);
+        }
+
+        // The automatic page, opaque, against the same page see-through.
+        w.menu("MenuModeAutomatic");
+        QWidget *page = w.find("PageAutomatic");
+        QVERIFY(page->autoFillBackground());
+        const QImage opaque = w.notebook()->grab().toImage();
+        page->setAutoFillBackground(false);
+        QCOMPARE(w.notebook()->grab().toImage(), opaque);
+    }
+
     // With a dark scheme the window's background colour is dark grey, which
     // would vanish on navy: the numbers turn white.
     void discNumbersReadableUnderADarkScheme()

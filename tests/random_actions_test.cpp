@@ -118,8 +118,9 @@ class RandomActionsTest : public QObject {
         }
         if (roll < 24) {
             // An item of the tree of calls, when its window is open.
-            auto *tree = w->find<QTreeWidget>("ArbreAppels");
-            if (!tree->isVisible())
+            // (Made when the window is first opened.)
+            auto *tree = w->form->findChild<QTreeWidget *>("ArbreAppels");
+            if (!tree || !tree->isVisible())
                 return "tree closed";
             QTreeWidgetItem *item = tree->topLevelItem(0);
             while (item && item->childCount() && random.bounded(3))
@@ -135,8 +136,12 @@ class RandomActionsTest : public QObject {
             const char *const texts[] = {"1", "2", "3", "h", ""};
             const int pick = random.bounded(5);
             QWidget *focus = QApplication::focusWidget();
+            const QString countBefore = w->count()->currentText();
             QKeyEvent press(QEvent::KeyPress, keys[pick], Qt::NoModifier, texts[pick]);
             QApplication::sendEvent(focus ? focus : w->form.get(), &press);
+            // In the drop-down a digit picks that number of discs.
+            if (focus == w->count() && w->count()->currentText() != countBefore)
+                mode = Mode::Idle;
             return QString("key %1").arg(texts[pick]);
         }
         if (roll < 36) {

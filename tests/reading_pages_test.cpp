@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QRegularExpression>
 #include <QTextBlock>
 
@@ -16,6 +17,18 @@ class ReadingPagesTest : public QObject {
     std::unique_ptr<WindowDriver> w;
 
     QPlainTextEdit *memo(const char *name) { return w->find<QPlainTextEdit>(name); }
+
+    // Opens a page by its tab, as a pupil does, and returns its text box.
+    static QPlainTextEdit *opened(WindowDriver &driver, const char *memoName)
+    {
+        auto *m = driver.find<QPlainTextEdit>(memoName);
+        QTabBar *tabs = driver.notebook()->tabBar();
+        const int index = driver.notebook()->indexOf(m->parentWidget());
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+        if (driver.notebook()->currentIndex() != index)
+            qFatal("the page did not open");
+        return m;
+    }
 
     static QStringList linesOf(const QPlainTextEdit *m)
     {
@@ -49,9 +62,29 @@ private slots:
                  }));
     }
 
+    // The lesson and the about text are laid out when their page is first
+    // opened, not at start; opening shows every line.
+    void pagesGetTheirTextWhenFirstOpened()
+    {
+        WindowDriver fresh;
+        const struct {
+            const char *memo;
+            int lines;
+        } pages[] = {{"MemoRecursivite", 53}, {"MemoAPropos", 10}};
+        for (const auto &p : pages) {
+            QVERIFY(fresh.find<QPlainTextEdit>(p.memo)->document()->isEmpty());
+            QPlainTextEdit *m = opened(fresh, p.memo);
+            QCOMPARE(linesOf(m).size(), p.lines);
+            QVERIFY(m->isVisible());
+        }
+        // Back and forth does not add the text twice.
+        opened(fresh, "MemoRegles");
+        QCOMPARE(linesOf(opened(fresh, "MemoRecursivite")).size(), 53);
+    }
+
     void lessonFollowsItsOutline()
     {
-        QPlainTextEdit *m = memo("MemoRecursivite");
+        QPlainTextEdit *m = opened(*w, "MemoRecursivite");
         QCOMPARE(m->geometry(), QRect(4, 8, 1070, 208));
         const QStringList lines = linesOf(m);
         QCOMPARE(lines.size(), 53);
@@ -94,7 +127,7 @@ private slots:
 
     void aboutTextHasItsTenLines()
     {
-        QPlainTextEdit *m = memo("MemoAPropos");
+        QPlainTextEdit *m = opened(*w, "MemoAPropos");
         QCOMPARE(m->geometry(), QRect(172, 2, 904, 214));
         const QStringList lines = linesOf(m);
         QCOMPARE(lines.size(), 10);
@@ -129,10 +162,10 @@ private slots:
         QList<int> listing;
         for (int n = 42; n <= 52; ++n)
             listing << n;
-        QTest::newRow("lesson") << linesOf(memo("MemoRecursivite"))
+        QTest::newRow("lesson") << linesOf(opened(*w, "MemoRecursivite"))
                                 << (QList<int>{1, 23} + listing)
                                 << QStringList{"Activités :", "Questions :"};
-        QTest::newRow("about") << linesOf(memo("MemoAPropos")) << QList<int>{}
+        QTest::newRow("about") << linesOf(opened(*w, "MemoAPropos")) << QList<int>{}
                                << QStringList{"Environnement de développement intégré:", "Compilateur:"};
 
         w->menu("MenuModeAutomatic");

@@ -1,9 +1,11 @@
 // The window as it opens: controls found by name, read back from the widgets.
 
+#include "application_setup.h"
 #include "window_driver.h"
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <QPlainTextEdit>
 #include <QSignalSpy>
 
 #include <cstdlib>
@@ -30,6 +32,7 @@ class StartupTest : public QObject {
 private slots:
     void initTestCase()
     {
+        setUpApplication(*qApp);  // as the program does before its window
         w = std::make_unique<WindowDriver>();
         form = w->form.get();
     }
@@ -198,6 +201,19 @@ private slots:
             const QFontMetrics metrics(font);
             QVERIFY2(metrics.horizontalAdvance('i') == metrics.horizontalAdvance('W'), name);
         }
+    }
+
+    // One face for the whole window: the application's font is the window's,
+    // so that no text box or control starts from another family (matching
+    // and loading a second one would slow the start).
+    void oneFontFamilyEverywhere()
+    {
+        const QString family = QFontInfo(QFontDatabase::systemFont(QFontDatabase::FixedFont)).family();
+        QCOMPARE(QFontInfo(QApplication::font()).family(), family);
+        for (QWidget *widget : form->findChildren<QWidget *>())
+            QVERIFY2(QFontInfo(widget->font()).family() == family, qPrintable(widget->objectName()));
+        for (QPlainTextEdit *memo : form->findChildren<QPlainTextEdit *>())
+            QVERIFY2(QFontInfo(memo->document()->defaultFont()).family() == family, qPrintable(memo->objectName()));
     }
 
     void resizingMovesNoControl()

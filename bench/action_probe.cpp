@@ -1,0 +1,105 @@
+// Repeats one kind of user action in the Pilorine window, with the repaint
+// each causes, inside measuredActions(), so that callgrind can count the
+// instructions of exactly that (--toggle-collect=measuredActions*).
+//
+//   action_probe KIND COUNT
+//     empty    a click on a button whose handler does nothing, in the window
+//     move     a manual move (disc 1 between towers 1 and 2)
+//     guess    a (right) guess of the 9-disc replay's next move; COUNT < 511
+//     jump     a jump by a whole call (alternating forward and back)
+//     step     an automatic step (alternating forward and back)
+//     replay9  COUNT is ignored: the 9-disc replay to its end and back,
+//              1,022 steps (compare with 1,022 empty clicks)
+
+#include "french.h"
+#include "iguhanoi.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QTest>
+
+#include <cstdio>
+#include <cstring>
+#include <functional>
+
+namespace {
+
+void clickAndPaint(QPushButton *button)
+{
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+// Not inlined: callgrind collects inside this function only.
+__attribute__((noinline)) void measuredActions(int count, const std::function<void(int)> &action)
+{
+    for (int i = 0; i < count; ++i)
+        action(i);
+}
+
+int main(int argc, char *argv[])
+{
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s empty|move|guess|jump|step|replay9 COUNT\n", argv[0]);
+        return 2;
+    }
+    const char *kind = argv[1];
+    int count = std::atoi(argv[2]);
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    installQtFrenchTranslation(app);
+    TForm1 form;
+    // Drawn like every button of the window.
+    auto *empty = new QPushButton("Rien", form.findChild<QWidget *>("ClientArea"));
+    empty->setStyle(form.findChild<QPushButton *>("ButtonMvt12")->style());
+    empty->setGeometry(20, 20, 80, 25);
+    QObject::connect(empty, &QPushButton::clicked, [] {});
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return 1;
+    const auto button = [&form](const char *name) { return form.findChild<QPushButton *>(name); };
+    const auto discs = [&form](int n) {
+        form.findChild<QComboBox *>("NbDisques")->setCurrentIndex(n - 1);
+        form.NbDisquesChange();
+    };
+
+    std::function<void(int)> action;
+    if (!std::strcmp(kind, "empty")) {
+        action = [&](int) { clickAndPaint(empty); };
+    } else if (!std::strcmp(kind, "move")) {
+        form.MenuModeManuelClick();
+        action = [&](int i) { clickAndPaint(button(i % 2 ? "ButtonMvt21" : "ButtonMvt12")); };
+    } else if (!std::strcmp(kind, "step") || !std::strcmp(kind, "guess") || !std::strcmp(kind, "jump")) {
+        discs(9);
+        form.MenuModeAutomaticClick();
+        clickAndPaint(button("AvanceUnMvt"));  // away from the start
+        if (!std::strcmp(kind, "step")) {
+            action = [&](int i) { clickAndPaint(button(i % 2 ? "ReculeUnMvt" : "AvanceUnMvt")); };
+        } else if (!std::strcmp(kind, "jump")) {
+            action = [&](int i) { clickAndPaint(button(i % 2 ? "ReculeUnAppel" : "AvanceUnAppel")); };
+        } else {
+            form.findChild<QCheckBox *>("CaseDevine")->click();
+            // Each guess the right one, so the replay goes on (511 moves).
+            action = [&](int) {
+                const hanoi::MVT next = form.film().FILM[form.film().PTMVT + 1];
+                clickAndPaint(button(qPrintable(QString("Devine%1%2").arg(next.T1).arg(next.T2))));
+            };
+        }
+    } else if (!std::strcmp(kind, "replay9")) {
+        discs(9);
+        form.MenuModeAutomaticClick();
+        count = 2 * 511;
+        action = [&](int i) { clickAndPaint(button(i < 511 ? "AvanceUnMvt" : "ReculeUnMvt")); };
+    } else {
+        std::fprintf(stderr, "unknown action %s\n", kind);
+        return 2;
+    }
+    QCoreApplication::processEvents();
+    measuredActions(count, action);
+    std::printf("%d\n", count);
+    return 0;
+}

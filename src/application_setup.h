@@ -1,0 +1,11 @@
+// What the program sets on the application before it opens its window.
+#pragma once
+
+class QApplication;
+
+// Qt's own texts in French; the fixed-pitch face as the application's font,
+// so that every control and every text box starts from the one face the
+// window uses (matching and loading a second family would slow the start);
+// the desktop entry's name, so that desktops match the window to its menu
+// entry and icon.
+void setUpApplication(QApplication &app);
