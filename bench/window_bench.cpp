@@ -72,29 +72,22 @@ void ManualMove(benchmark::State &state)
     }
 }
 
-void AutomaticStep(benchmark::State &state)
-{
-    Window w;
-    w.replay(9);
-    clickAndPaint(w.button("AvanceUnMvt"));  // away from the start
-    bool forward = true;
-    for (auto _ : state) {
-        clickAndPaint(w.button(forward ? "AvanceUnMvt" : "ReculeUnMvt"));
-        forward = !forward;
-    }
-}
-
-void CallJump(benchmark::State &state)
+// Alternates two buttons of the 9-disc replay, away from its start.
+void alternate(benchmark::State &state, const char *forward, const char *back)
 {
     Window w;
     w.replay(9);
     clickAndPaint(w.button("AvanceUnMvt"));
-    bool forward = true;
+    bool ahead = true;
     for (auto _ : state) {
-        clickAndPaint(w.button(forward ? "AvanceUnAppel" : "ReculeUnAppel"));
-        forward = !forward;
+        clickAndPaint(w.button(ahead ? forward : back));
+        ahead = !ahead;
     }
 }
+
+void AutomaticStep(benchmark::State &state) { alternate(state, "AvanceUnMvt", "ReculeUnMvt"); }
+
+void CallJump(benchmark::State &state) { alternate(state, "AvanceUnAppel", "ReculeUnAppel"); }
 
 void Guess(benchmark::State &state)
 {

@@ -30,9 +30,9 @@ trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 while [ ! -s "$work/display" ]; do sleep 0.1; done
 x_display=":$(cat "$work/display")"
 
-# Reads numbers, one a line; prints "min / median / max".
+# Reads numbers, one a line; prints "min / median / max" in a printf format.
 spread() {
-    sort -g | awk '{ v[NR] = $1 } END { printf "%.3f / %.3f / %.3f", v[1], v[int((NR + 1) / 2)], v[NR] }'
+    sort -g | awk -v f="${1:-%.2f}" '{ v[NR] = $1 } END { printf f " / " f " / " f, v[1], v[int((NR + 1) / 2)], v[NR] }'
 }
 
 # Instructions executed by a command under callgrind (extra options first).
@@ -43,10 +43,10 @@ instructions() {
 }
 
 # Prints a ratio line from the pairs "measured baseline" in a file.
-report() {  # what file unit aim
+report() {  # what file unit aim [format of the values]
     ratios=$(awk '{ printf "%.6f\n", $1 / $2 }' "$2" | spread)
-    measured=$(awk '{ print $1 }' "$2" | spread)
-    baseline=$(awk '{ print $2 }' "$2" | spread)
+    measured=$(awk '{ print $1 }' "$2" | spread "${5:-%.0f}")
+    baseline=$(awk '{ print $2 }' "$2" | spread "${5:-%.0f}")
     printf '  %-28s %s   (%s: %s against %s)%s\n' "$1" "$ratios" "$3" "$measured" "$baseline" "${4:+   aim: at most $4}"
 }
 
@@ -70,7 +70,7 @@ for platform in offscreen xcb; do
         sed -n 's/^ *"mean": *\([0-9.e-]*\),*$/\1/p' "$work/h.json" | paste -sd' ' >>"$work/wall"
     done
     report "start-up, instructions" "$work/ir" "Ir" 1.2
-    report "start-up, wall time" "$work/wall" "s"
+    report "start-up, wall time" "$work/wall" "s" "" "%.4f"
     report "start-up, peak memory" "$work/rss" "KiB" 1.05
 
     for action in move guess jump step; do

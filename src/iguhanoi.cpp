@@ -200,6 +200,24 @@ void fillMemo(QPlainTextEdit *memo, const MemoLayout &m)
         memo->setPlainText(readText(m.text));
 }
 
+// A control of the static layout, named and placed.
+template <typename Control>
+Control *placed(Control *control, const char *name, QRect geometry)
+{
+    control->setObjectName(name);
+    control->setGeometry(geometry);
+    return control;
+}
+
+// A label whose text wraps at words, from its top left corner.
+QLabel *wrappedLabel(QWidget *page, const char *name, QRect geometry)
+{
+    QLabel *label = placed(new QLabel(page), name, geometry);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return label;
+}
+
 // The size a button needs for a caption it will show, whatever it shows now.
 QSize sizeForCaption(QPushButton *button, const QString &caption)
 {
@@ -410,25 +428,12 @@ void TForm1::createManualPage(QWidget *page)
         connect(button, &QPushButton::clicked, this, [this, b] { ButtonMvtClick(b.T1, b.T2); });
     }
 
-    LabelCoups = new QLabel(page);
-    LabelCoups->setObjectName("LabelCoups");
-    LabelCoups->setGeometry(kLabelCoupsGeometry);
-
-    LabelSource = new QLabel(page);
-    LabelSource->setObjectName("LabelSource");
-    LabelSource->setGeometry(kLabelSourceGeometry);
-
-    BoutonIndice = new QPushButton("Indice", page);
-    BoutonIndice->setObjectName("BoutonIndice");
-    BoutonIndice->setGeometry(kBoutonIndiceGeometry);
+    LabelCoups = placed(new QLabel(page), "LabelCoups", kLabelCoupsGeometry);
+    LabelSource = placed(new QLabel(page), "LabelSource", kLabelSourceGeometry);
+    BoutonIndice = placed(new QPushButton("Indice", page), "BoutonIndice", kBoutonIndiceGeometry);
     BoutonIndice->setToolTip("Touche H");
     connect(BoutonIndice, &QPushButton::clicked, this, &TForm1::BoutonIndiceClick);
-
-    LabelIndice = new QLabel(page);
-    LabelIndice->setObjectName("LabelIndice");
-    LabelIndice->setGeometry(kLabelIndiceGeometry);
-    LabelIndice->setWordWrap(true);
-    LabelIndice->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelIndice = wrappedLabel(page, "LabelIndice", kLabelIndiceGeometry);
 
     // Tab goes through the page in reading order.
     QWidget *previous = nullptr;
@@ -443,45 +448,21 @@ void TForm1::createManualPage(QWidget *page)
 
 void TForm1::createAutomaticPage(QWidget *page)
 {
-    ReculeUnMvt = new QPushButton(kRecule, page);
-    ReculeUnMvt->setObjectName("ReculeUnMvt");
-    ReculeUnMvt->setGeometry(kReculeGeometry);
+    ReculeUnMvt = placed(new QPushButton(kRecule, page), "ReculeUnMvt", kReculeGeometry);
     connect(ReculeUnMvt, &QPushButton::clicked, this, &TForm1::ReculeUnMvtClick);
-
-    AvanceUnMvt = new QPushButton(kAvance, page);
-    AvanceUnMvt->setObjectName("AvanceUnMvt");
-    AvanceUnMvt->setGeometry(kAvanceGeometry);
+    AvanceUnMvt = placed(new QPushButton(kAvance, page), "AvanceUnMvt", kAvanceGeometry);
     connect(AvanceUnMvt, &QPushButton::clicked, this, &TForm1::AvanceUnMvtClick);
 
-    LabelMouvement = new QLabel(page);
-    LabelMouvement->setObjectName("LabelMouvement");
-    LabelMouvement->setGeometry(kLabelMouvementGeometry);
+    LabelMouvement = placed(new QLabel(page), "LabelMouvement", kLabelMouvementGeometry);
+    LabelAppels = wrappedLabel(page, "LabelAppels", kLabelAppelsGeometry);
 
-    LabelAppels = new QLabel(page);
-    LabelAppels->setObjectName("LabelAppels");
-    LabelAppels->setGeometry(kLabelAppelsGeometry);
-    LabelAppels->setWordWrap(true);
-    LabelAppels->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    ReculeUnAppel = new QPushButton(kReculeUnAppel, page);
-    ReculeUnAppel->setObjectName("ReculeUnAppel");
-    ReculeUnAppel->setGeometry(kReculeUnAppelGeometry);
+    ReculeUnAppel = placed(new QPushButton(kReculeUnAppel, page), "ReculeUnAppel", kReculeUnAppelGeometry);
     connect(ReculeUnAppel, &QPushButton::clicked, this, &TForm1::ReculeUnAppelClick);
-
-    AvanceUnAppel = new QPushButton(kAvanceUnAppel, page);
-    AvanceUnAppel->setObjectName("AvanceUnAppel");
-    AvanceUnAppel->setGeometry(kAvanceUnAppelGeometry);
+    AvanceUnAppel = placed(new QPushButton(kAvanceUnAppel, page), "AvanceUnAppel", kAvanceUnAppelGeometry);
     connect(AvanceUnAppel, &QPushButton::clicked, this, &TForm1::AvanceUnAppelClick);
+    LabelBloc = wrappedLabel(page, "LabelBloc", kLabelBlocGeometry);
 
-    LabelBloc = new QLabel(page);
-    LabelBloc->setObjectName("LabelBloc");
-    LabelBloc->setGeometry(kLabelBlocGeometry);
-    LabelBloc->setWordWrap(true);
-    LabelBloc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-
-    BoutonArbre = new QPushButton(kArbre, page);
-    BoutonArbre->setObjectName("BoutonArbre");
-    BoutonArbre->setGeometry(kBoutonArbreGeometry);
+    BoutonArbre = placed(new QPushButton(kArbre, page), "BoutonArbre", kBoutonArbreGeometry);
     connect(BoutonArbre, &QPushButton::clicked, this, &TForm1::BoutonArbreClick);
 
     ReculeUnMvt->setToolTip("Touche \u2190");
@@ -489,24 +470,16 @@ void TForm1::createAutomaticPage(QWidget *page)
     ReculeUnAppel->setToolTip("Ctrl+\u2190");
     AvanceUnAppel->setToolTip("Ctrl+\u2192");
 
-    CaseDevine = new QCheckBox("Deviner chaque mouvement", page);
-    CaseDevine->setObjectName("CaseDevine");
-    CaseDevine->setGeometry(kCaseDevineGeometry);
+    CaseDevine = placed(new QCheckBox("Deviner chaque mouvement", page), "CaseDevine", kCaseDevineGeometry);
     connect(CaseDevine, &QCheckBox::toggled, this, &TForm1::CaseDevineToggled);
     for (int i = 0; i < 6; ++i) {
         const GuessButtonLayout &g = kGuessButtons[i];
-        auto *button = new QPushButton(g.caption, page);
-        button->setObjectName(g.name);
-        button->setGeometry(guessButtonGeometry(i));
+        auto *button = placed(new QPushButton(g.caption, page), g.name, guessButtonGeometry(i));
         button->setVisible(false);
         Devine[g.T1][g.T2] = button;
         connect(button, &QPushButton::clicked, this, [this, g] { DevineClick(g.T1, g.T2); });
     }
-    LabelDevine = new QLabel(page);
-    LabelDevine->setObjectName("LabelDevine");
-    LabelDevine->setGeometry(kLabelDevineGeometry);
-    LabelDevine->setWordWrap(true);
-    LabelDevine->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelDevine = wrappedLabel(page, "LabelDevine", kLabelDevineGeometry);
     LabelDevine->setVisible(false);
 
     // Tab goes through the page in reading order: the calls' row, the

@@ -5,6 +5,7 @@
 
 #include <QHash>
 #include <QProxyStyle>
+#include <QSet>
 #include <QStaticText>
 
 class PilorineStyle : public QProxyStyle {
@@ -22,4 +23,5 @@ private:
     // repaints several buttons, a replay step its labels. Each text is laid
     // out once per font (and width, when it wraps).
     mutable QHash<QString, QStaticText> texts_;
+    mutable QSet<QString> seenOnce_;
 };

@@ -4,7 +4,7 @@
 //
 //   readme_screenshot OUTPUT.png
 
-#include "french.h"
+#include "application_setup.h"
 #include "iguhanoi.h"
 
 #include <QAction>
@@ -24,7 +24,7 @@ int main(int argc, char *argv[])
     }
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
-    installQtFrenchTranslation(app);
+    setUpApplication(app);
 
     TForm1 form;
     form.show();
