@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(text(w, "LabelDevine"), QString("Non, c'était : disque 2, Tour 1 --> Tour 2. Score : 1 / 2"));
         QCOMPARE(w.replayState(), stepping.replayState());
 
-        // Steps with the designed buttons are not guesses.
+        // Steps with the step buttons are not guesses.
         QTest::mouseClick(w.button("AvanceUnMvt"), Qt::LeftButton);
         QTest::mouseClick(w.button("ReculeUnMvt"), Qt::LeftButton);
         // Unticking hides the game and keeps the score.
