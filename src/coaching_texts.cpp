@@ -15,7 +15,17 @@ QString move(hanoi::TOUR from, hanoi::TOUR to)
 
 QString moveCountText(int made, std::uint32_t minimum)
 {
-    return QString("Coups jou\u00e9s%1 %2 (minimum%1 %3)").arg(colon()).arg(made).arg(minimum);
+    // Appended rather than formatted: every move rewrites it.
+    QString text = QStringLiteral("Coups jou\u00e9s");
+    text += colon();
+    text += QChar(' ');
+    text += QString::number(made);
+    text += QLatin1String(" (minimum");
+    text += colon();
+    text += QChar(' ');
+    text += QString::number(minimum);
+    text += QChar(')');
+    return text;
 }
 
 QString hintText(const hanoi::ShortestSolution &s)

@@ -997,7 +997,11 @@ bool TForm1::keyCommand(const QKeyEvent &key)
 void TForm1::discPlaced(DISQUE d, TOUR t, std::uint8_t level)
 {
     Panel[d]->move(AXE[t] - DISCDL[d], BASE - level * DISCEPAISSEUR);
-    Panel[d]->setAccessibleDescription(QString("Tour %1, niveau %2").arg(t).arg(level));
+    // "Tour t, niveau h": one digit each, set in place (every move says it).
+    QString description = QStringLiteral("Tour 0, niveau 0");
+    description[5] = QChar('0' + t);
+    description[15] = QChar('0' + level);
+    Panel[d]->setAccessibleDescription(description);
 }
 
 void TForm1::MenuQuitterClick()

@@ -1,6 +1,6 @@
 #include "replay_texts.h"
 
-#include <QStringList>
+#include <initializer_list>
 
 namespace {
 
@@ -20,14 +20,34 @@ QString callText(const hanoi::HanoiCall &call)
 
 QString callChainText(hanoi::DISQUE n, std::uint32_t k)
 {
+    // Built by appending, digit by digit: the replay redraws it at every step.
     const hanoi::CallChain chain = hanoi::callChainOf(n, k);
-    QStringList calls;
-    for (int i = 0; i < chain.depth; ++i)
-        calls << callText(chain.calls[i]);
-    calls << QString("deplace(%1, %2)").arg(chain.move.T1).arg(chain.move.T2);
-    for (QString &call : calls)
-        call.replace(QLatin1String(", "), QString(',') + kNbsp);
-    return calls.join(QString(kNbsp) + QChar(0x2192) + ' ');
+    const QChar arrow(0x2192);
+    QString text;
+    text.reserve(20 * (chain.depth + 1));
+    const auto arguments = [&](std::initializer_list<int> values) {
+        bool first = true;
+        for (int v : values) {
+            if (!first) {
+                text += QChar(',');
+                text += kNbsp;
+            }
+            text += QChar('0' + v);
+            first = false;
+        }
+        text += QChar(')');
+    };
+    for (int i = 0; i < chain.depth; ++i) {
+        const hanoi::HanoiCall &c = chain.calls[i];
+        text += QLatin1String("hanoi(");
+        arguments({c.n, c.source, c.transit, c.but});
+        text += kNbsp;
+        text += arrow;
+        text += QChar(' ');
+    }
+    text += QLatin1String("deplace(");
+    arguments({chain.move.T1, chain.move.T2});
+    return text;
 }
 
 QString blockText(const hanoi::CallJump &jump, hanoi::MVT move, hanoi::DISQUE disc, bool undone)
