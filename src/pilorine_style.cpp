@@ -66,16 +66,6 @@ void PilorineStyle::drawItemText(QPainter *painter, const QRect &rect, int flags
     const QString key = font.key() + QChar(0x1f) + (wraps ? QString::number(rect.width()) : QString()) + QChar(0x1f) + text;
     auto found = texts_.constFind(key);
     if (found == texts_.constEnd()) {
-        // A text painted once (the replay's labels change at every step) is
-        // cheaper to draw directly than to lay out for keeping; keep those
-        // painted again.
-        if (!seenOnce_.contains(key)) {
-            if (seenOnce_.size() > 512)
-                seenOnce_.clear();
-            seenOnce_.insert(key);
-            QProxyStyle::drawItemText(painter, rect, flags, palette, enabled, text, textRole);
-            return;
-        }
         if (texts_.size() > 512)
             texts_.clear();
         QStaticText laidOut(text);

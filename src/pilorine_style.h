@@ -5,7 +5,6 @@
 
 #include <QHash>
 #include <QProxyStyle>
-#include <QSet>
 #include <QStaticText>
 
 class PilorineStyle : public QProxyStyle {
@@ -23,5 +22,4 @@ private:
     // repaints several buttons, a replay step its labels. Each text is laid
     // out once per font (and width, when it wraps).
     mutable QHash<QString, QStaticText> texts_;
-    mutable QSet<QString> seenOnce_;
 };
