@@ -6,18 +6,17 @@
 #include "contrast.h"
 #include "count_drop_down.h"
 #include "focus.h"
-#include "coaching_texts.h"
+#include "guessing_game.h"
+#include "layout_fit.h"
+#include "manual_coach.h"
 #include "notebook_page.h"
 #include "page_background.h"
 #include "pilorine_style.h"
-#include "shortest_solution.h"
-#include "tower_key.h"
 #include "replay_texts.h"
 #include "window_keys.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QKeyEvent>
 #include <QEvent>
 #include <QFile>
@@ -94,14 +93,6 @@ constexpr MoveButtonLayout kMoveButtons[] = {
 // The same buttons in reading order: the upper row, then the lower one.
 constexpr int kMoveButtonsReadingOrder[] = {0, 2, 4, 1, 3, 5};
 constexpr QSize kMoveButtonSize{120, 25};
-
-// Below the move buttons: the moves made, a typed source tower waiting for
-// its target, and the hint.
-constexpr QRect kLabelCoupsGeometry{70, 130, 400, 20};
-constexpr QRect kLabelSourceGeometry{476, 130, 200, 20};
-constexpr QRect kBoutonIndiceGeometry{70, 160, 120, 25};
-constexpr QRect kLabelIndiceGeometry{210, 164, 860, 48};
-
 constexpr QRect kReculeGeometry{76, 50, 243, 25};
 constexpr QRect kAvanceGeometry{532, 50, 232, 25};
 
@@ -115,28 +106,6 @@ constexpr QRect kLabelMouvementGeometry{76, 100, 700, 20};
 constexpr QRect kLabelAppelsGeometry{76, 126, 700, 44};
 constexpr QRect kLabelBlocGeometry{76, 176, 700, 40};
 constexpr QRect kBoutonArbreGeometry{790, 12, 150, 25};
-
-// The guessing game, in the right-hand column: the check box, the six
-// guesses in two rows of three, and the verdict.
-constexpr QRect kCaseDevineGeometry{790, 50, 280, 25};
-constexpr int kDevineLeft = 790, kDevineStep = 95, kDevineTop = 80, kDevineRowStep = 28;
-constexpr QSize kDevineSize{90, 25};
-constexpr QRect kLabelDevineGeometry{790, 140, 285, 60};
-
-struct GuessButtonLayout {
-    const char *name;
-    TOUR T1, T2;
-    const char *caption;
-};
-constexpr GuessButtonLayout kGuessButtons[] = {
-    {"Devine12", 1, 2, "1 --> 2"}, {"Devine13", 1, 3, "1 --> 3"}, {"Devine21", 2, 1, "2 --> 1"},
-    {"Devine23", 2, 3, "2 --> 3"}, {"Devine31", 3, 1, "3 --> 1"}, {"Devine32", 3, 2, "3 --> 2"},
-};
-
-QRect guessButtonGeometry(int index)
-{
-    return {QPoint(kDevineLeft + (index % 3) * kDevineStep, kDevineTop + (index / 3) * kDevineRowStep), kDevineSize};
-}
 
 // Height the notebook's tab bar and frame take from the notebook, beyond the
 // tab bar's own height; and the room kept under the lowest control of a page.
@@ -198,76 +167,6 @@ void fillMemo(QPlainTextEdit *memo, const MemoLayout &m)
 {
     if (memo->document()->isEmpty())
         memo->setPlainText(readText(m.text));
-}
-
-// A control of the static layout, named and placed.
-template <typename Control>
-Control *placed(Control *control, const char *name, QRect geometry)
-{
-    control->setObjectName(name);
-    control->setGeometry(geometry);
-    return control;
-}
-
-// A label whose text wraps at words, from its top left corner.
-QLabel *wrappedLabel(QWidget *page, const char *name, QRect geometry)
-{
-    QLabel *label = placed(new QLabel(page), name, geometry);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    return label;
-}
-
-// The size a button needs for a caption it will show, whatever it shows now.
-QSize sizeForCaption(QPushButton *button, const QString &caption)
-{
-    const QString shown = button->text();
-    button->setText(caption);
-    const QSize hint = button->sizeHint();
-    button->setText(shown);
-    return hint;
-}
-
-// The designed geometry, widened and heightened, never narrowed, to the size
-// the control needs.
-void setGeometryAtLeast(QWidget *control, QRect design, QSize needed)
-{
-    control->setGeometry(design.left(), design.top(), std::max(design.width(), needed.width()),
-                         std::max(design.height(), needed.height()));
-}
-
-// A control of a page with its designed geometry and the size its text needs.
-struct Placed {
-    QWidget *control;
-    QRect design;
-    QSize needed;
-};
-
-// Places rows of controls top to bottom. A row keeps its designed top unless
-// the row above, grown by a larger font, reaches down to it; then it keeps
-// its designed distance below that row.
-void flowRows(std::initializer_list<std::initializer_list<Placed>> rows)
-{
-    int designBottom = 0, bottom = 0;
-    for (const auto &row : rows) {
-        int designTop = 1 << 20;
-        for (const Placed &p : row)
-            designTop = std::min(designTop, p.design.top());
-        const int shift = std::max(0, bottom + (designTop - designBottom) - designTop);
-        int rowDesignBottom = 0;
-        for (const Placed &p : row) {
-            setGeometryAtLeast(p.control, p.design.translated(0, shift), p.needed);
-            bottom = std::max(bottom, p.control->geometry().bottom() + 1);
-            rowDesignBottom = std::max(rowDesignBottom, p.design.bottom() + 1);
-        }
-        designBottom = rowDesignBottom;
-    }
-}
-
-// The height a word-wrapped label needs for the longest of its texts.
-int wrappedHeight(const QLabel *label, int width, const QString &text)
-{
-    return label->fontMetrics().boundingRect(QRect(0, 0, width, 1 << 20), Qt::TextWordWrap, text).height();
 }
 
 // The height a read-only text needs to show all its rows at its width.
@@ -428,12 +327,9 @@ void TForm1::createManualPage(QWidget *page)
         connect(button, &QPushButton::clicked, this, [this, b] { ButtonMvtClick(b.T1, b.T2); });
     }
 
-    LabelCoups = placed(new QLabel(page), "LabelCoups", kLabelCoupsGeometry);
-    LabelSource = placed(new QLabel(page), "LabelSource", kLabelSourceGeometry);
-    BoutonIndice = placed(new QPushButton("Indice", page), "BoutonIndice", kBoutonIndiceGeometry);
-    BoutonIndice->setToolTip("Touche H");
-    connect(BoutonIndice, &QPushButton::clicked, this, &TForm1::BoutonIndiceClick);
-    LabelIndice = wrappedLabel(page, "LabelIndice", kLabelIndiceGeometry);
+    coach_ = new ManualCoach(page, board_);
+    connect(coach_, &ManualCoach::hinted, this,
+            [this](TOUR T1, TOUR T2) { ButtonMvt[T1][T2]->setFocus(Qt::OtherFocusReason); });
 
     // Tab goes through the page in reading order.
     QWidget *previous = nullptr;
@@ -443,7 +339,7 @@ void TForm1::createManualPage(QWidget *page)
             QWidget::setTabOrder(previous, button);
         previous = button;
     }
-    QWidget::setTabOrder(previous, BoutonIndice);
+    QWidget::setTabOrder(previous, coach_->firstControl());
 }
 
 void TForm1::createAutomaticPage(QWidget *page)
@@ -470,22 +366,13 @@ void TForm1::createAutomaticPage(QWidget *page)
     ReculeUnAppel->setToolTip("Ctrl+\u2190");
     AvanceUnAppel->setToolTip("Ctrl+\u2192");
 
-    CaseDevine = placed(new QCheckBox("Deviner chaque mouvement", page), "CaseDevine", kCaseDevineGeometry);
-    connect(CaseDevine, &QCheckBox::toggled, this, &TForm1::CaseDevineToggled);
-    for (int i = 0; i < 6; ++i) {
-        const GuessButtonLayout &g = kGuessButtons[i];
-        auto *button = placed(new QPushButton(g.caption, page), g.name, guessButtonGeometry(i));
-        button->setVisible(false);
-        Devine[g.T1][g.T2] = button;
-        connect(button, &QPushButton::clicked, this, [this, g] { DevineClick(g.T1, g.T2); });
-    }
-    LabelDevine = wrappedLabel(page, "LabelDevine", kLabelDevineGeometry);
-    LabelDevine->setVisible(false);
+    guessing_ = new GuessingGame(page);
+    connect(guessing_, &GuessingGame::guessed, this, &TForm1::DevineClick);
 
     // Tab goes through the page in reading order: the calls' row, the
     // moves' row, then the guessing game.
-    QWidget *order[] = {ReculeUnAppel, AvanceUnAppel, BoutonArbre, ReculeUnMvt, AvanceUnMvt, CaseDevine,
-                        Devine[1][2],  Devine[1][3],  Devine[2][1], Devine[2][3], Devine[3][1], Devine[3][2]};
+    QWidget *order[] = {ReculeUnAppel, AvanceUnAppel, BoutonArbre, ReculeUnMvt, AvanceUnMvt,
+                        guessing_->firstControl()};
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 
@@ -541,17 +428,10 @@ void TForm1::fitToFont()
         QPushButton *button = ButtonMvt[b.T1][b.T2];
         return Placed{button, QRect(QPoint(b.left, b.top), kMoveButtonSize), sizeForCaption(button, b.caption)};
     };
-    hanoi::ShortestSolution longestHint{(1u << NMAX) - 1, 1, 1, 3, NMAX, 3, 2};
-    const QString longestCount = moveCountText(99999, (1u << NMAX) - 1);
-    flowRows({
-        {moveButton(0), moveButton(2), moveButton(4)},
-        {moveButton(1), moveButton(3), moveButton(5)},
-        {{LabelCoups, kLabelCoupsGeometry, LabelCoups->fontMetrics().size(0, longestCount)},
-         {LabelSource, kLabelSourceGeometry, LabelSource->fontMetrics().size(0, pendingSourceText(3))}},
-        {{BoutonIndice, kBoutonIndiceGeometry, sizeForCaption(BoutonIndice, "Indice")},
-         {LabelIndice, kLabelIndiceGeometry,
-          {0, wrappedHeight(LabelIndice, kLabelIndiceGeometry.width(), hintText(longestHint))}}},
-    });
+    PlacedRows manual{{moveButton(0), moveButton(2), moveButton(4)}, {moveButton(1), moveButton(3), moveButton(5)}};
+    for (auto &row : coach_->rows())
+        manual.push_back(row);
+    flowRows(manual);
     // The automatic page: the labels take the rows their longest texts need
     // (the deepest chain of calls, the largest call undone).
     const int rowHeight = LabelMouvement->fontMetrics().height();
@@ -567,27 +447,13 @@ void TForm1::fitToFont()
           {0, wrappedHeight(LabelAppels, kLabelAppelsGeometry.width(), callChainText(NMAX, 1))}}},
         {{LabelBloc, kLabelBlocGeometry, {0, wrappedHeight(LabelBloc, kLabelBlocGeometry.width(), longestBlock)}}},
     });
-    const auto guessButton = [this](int i) {
-        QPushButton *button = Devine[kGuessButtons[i].T1][kGuessButtons[i].T2];
-        return Placed{button, guessButtonGeometry(i), sizeForCaption(button, kGuessButtons[i].caption)};
-    };
-    const QString longestGuess = guessText(false, NMAX, {1, 3}, {510, 511});
-    flowRows({
-        {{BoutonArbre, kBoutonArbreGeometry, sizeForCaption(BoutonArbre, kArbre)}},
-        {{CaseDevine, kCaseDevineGeometry, CaseDevine->sizeHint()}},
-        {guessButton(0), guessButton(1), guessButton(2)},
-        {guessButton(3), guessButton(4), guessButton(5)},
-        {{LabelDevine, kLabelDevineGeometry,
-          {0, wrappedHeight(LabelDevine, kLabelDevineGeometry.width(), longestGuess)}}},
-    });
-    // The three guesses of a row side by side, however wide they grew.
-    for (int row = 0; row < 2; ++row)
-        for (int i = row * 3 + 1; i < row * 3 + 3; ++i) {
-            QWidget *left = Devine[kGuessButtons[i - 1].T1][kGuessButtons[i - 1].T2];
-            QWidget *button = Devine[kGuessButtons[i].T1][kGuessButtons[i].T2];
-            button->move(std::max(button->x(), left->geometry().right() + 1 + kDevineStep - kDevineSize.width()),
-                         button->y());
-        }
+    // The right-hand column: the tree of calls' button, then the guessing
+    // game.
+    PlacedRows column{{{BoutonArbre, kBoutonArbreGeometry, sizeForCaption(BoutonArbre, kArbre)}}};
+    for (auto &row : guessing_->rows())
+        column.push_back(row);
+    flowRows(column);
+    guessing_->fitRowsSideBySide();
 
     for (QPlainTextEdit *memo : memos_) {
         // Tabs every eight characters, as the lesson's layout and listing expect.
@@ -724,8 +590,7 @@ void TForm1::setPageState(PageState state)
 
     pageState_ = state;
     LabelBloc->clear();
-    towerKeys_.other();
-    LabelSource->clear();
+    coach_->forgetSource();
     if (!automatic)
         FenetreAppels->hide();
 }
@@ -748,9 +613,7 @@ void TForm1::MenuModeManuelClick()
     MAJBOUTONS();
     PageControl1->setVisible(true);
 
-    movesMade_ = 0;
-    LabelCoups->setText(moveCountText(movesMade_, (1u << board_.N) - 1));
-    LabelIndice->clear();
+    coach_->start();
     for (int i : kMoveButtonsReadingOrder) {
         QPushButton *button = ButtonMvt[kMoveButtons[i].T1][kMoveButtons[i].T2];
         if (button->isEnabled()) {
@@ -765,21 +628,7 @@ void TForm1::ButtonMvtClick(TOUR T1, TOUR T2)
     board_.FIGDEPLACE(T1, T2);
     MAJBOUTONS();
 
-    ++movesMade_;
-    LabelCoups->setText(moveCountText(movesMade_, (1u << board_.N) - 1));
-    LabelIndice->clear();
-    towerKeys_.other();
-    LabelSource->clear();
-}
-
-// The first move of the shortest way from here to the whole tower on tower
-// 3, and why, in the words of the recursion. Said only when asked.
-void TForm1::BoutonIndiceClick()
-{
-    const hanoi::ShortestSolution s = hanoi::shortestSolution(board_.N, hanoi::positionOf(board_));
-    LabelIndice->setText(hintText(s));
-    if (s.remaining > 0)
-        ButtonMvt[s.from][s.to]->setFocus(Qt::OtherFocusReason);
+    coach_->moveMade();
 }
 
 // The user picked a number of discs: abandon the game or replay under way and
@@ -791,8 +640,7 @@ void TForm1::NbDisquesChange()
         Panel[d]->setVisible(d <= board_.N);
     board_.EMPILE();
     setPageState(PageState::Idle);
-    guessScore_ = {};
-    LabelDevine->clear();
+    guessing_->restart();
 }
 
 namespace {
@@ -816,8 +664,7 @@ void TForm1::MenuModeAutomaticClick()
     board_.stackOnFirstTower();
     setStepButton(AvanceUnMvt, kAvance, true);
     setStepButton(ReculeUnMvt, "Début", false);
-    guessScore_ = {};
-    LabelDevine->clear();
+    guessing_->restart();
     showReplayPosition();
     setPageState(PageState::Automatic);
     PageControl1->setVisible(true);
@@ -871,17 +718,7 @@ void TForm1::showReplayPosition()
     setEnabledKeepingFocusOnPage(AvanceUnAppel, k < film_.NBMVT);
     setEnabledKeepingFocusOnPage(ReculeUnAppel, k > 0);
     FenetreAppels->setCursor(k);
-    for (const GuessButtonLayout &g : kGuessButtons)
-        setEnabledKeepingFocusOnPage(Devine[g.T1][g.T2], k < film_.NBMVT && board_.MVTPOSSIBLE(g.T1, g.T2));
-}
-
-// The guessing game: while it is ticked, the six guesses and the verdict
-// show. Unticking keeps the score.
-void TForm1::CaseDevineToggled(bool on)
-{
-    for (const GuessButtonLayout &g : kGuessButtons)
-        Devine[g.T1][g.T2]->setVisible(on);
-    LabelDevine->setVisible(on);
+    guessing_->showPosition(k >= film_.NBMVT, board_);
 }
 
 // The pupil's guess of the next move: the replay takes that step, as
@@ -892,9 +729,8 @@ void TForm1::DevineClick(TOUR T1, TOUR T2)
         return;
     const hanoi::MVT played = film_.FILM[film_.PTMVT + 1];
     const DISQUE disc = hanoi::callChainOf(board_.N, film_.PTMVT + 1).disc;
-    const bool right = guessScore_.record({T1, T2}, played);
+    guessing_->judge({T1, T2}, played, disc);
     AvanceUnMvtClick();
-    LabelDevine->setText(guessText(right, disc, played, guessScore_));
 }
 
 // Plays or takes back recorded moves one by one, with the same forward and
@@ -974,22 +810,13 @@ bool TForm1::keyCommand(const QKeyEvent &key)
         if (key.key() == Qt::Key_Left)
             return press(ctrl ? ReculeUnAppel : ReculeUnMvt);
     }
-    if (pageState_ == PageState::Manual && !isModifierKey(key)) {
-        // A source tower, then a target tower: the move's button, if usable.
-        if (const TOUR t = towerOfKey(key)) {
-            const hanoi::TowerKeys::Result typed = towerKeys_.tower(t);
-            LabelSource->setText(towerKeys_.pending() ? pendingSourceText(towerKeys_.pending()) : QString());
-            if (typed.move && ButtonMvt[typed.mvt.T1][typed.mvt.T2]->isEnabled())
-                ButtonMvt[typed.mvt.T1][typed.mvt.T2]->click();
-            return true;
-        }
-        // Any other key forgets the source; H asks for the hint.
-        towerKeys_.other();
-        LabelSource->clear();
-        if (key.key() == Qt::Key_H && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
-            BoutonIndice->click();
-            return true;
-        }
+    if (pageState_ == PageState::Manual) {
+        // Two tower keys: the move's button, if usable.
+        hanoi::MVT typed;
+        const bool used = coach_->keyPressed(key, typed);
+        if (typed.T1 && ButtonMvt[typed.T1][typed.T2]->isEnabled())
+            ButtonMvt[typed.T1][typed.T2]->click();
+        return used;
     }
     return false;
 }

@@ -4,7 +4,6 @@
 
 #include "board.h"
 #include "film.h"
-#include "tower_keys.h"
 
 #include <QMainWindow>
 
@@ -13,7 +12,8 @@
 
 class CallTreeWindow;
 class QAction;
-class QCheckBox;
+class GuessingGame;
+class ManualCoach;
 class QStyle;
 class QKeyEvent;
 class QComboBox;
@@ -53,8 +53,6 @@ public slots:
     void ReculeUnAppelClick();
     void BoutonArbreClick();
     void replayTo(quint32 k);
-    void BoutonIndiceClick();
-    void CaseDevineToggled(bool on);
     void DevineClick(hanoi::TOUR T1, hanoi::TOUR T2);
 
     // The handler of the six move buttons ButtonMvt12 ... ButtonMvt32: moves
@@ -118,17 +116,8 @@ private:
     CallTreeWindow *FenetreAppels = nullptr;
     PageState pageState_ = PageState::Idle;
 
-    QLabel *LabelCoups = nullptr;       // moves made since "Mode manuel"
-    QLabel *LabelSource = nullptr;      // a typed source tower, waiting
-    QPushButton *BoutonIndice = nullptr;
-    QLabel *LabelIndice = nullptr;
-    int movesMade_ = 0;
-    hanoi::TowerKeys towerKeys_;
-
-    QCheckBox *CaseDevine = nullptr;    // the guessing game
-    std::array<std::array<QPushButton *, 4>, 4> Devine{};  // [from][to]
-    QLabel *LabelDevine = nullptr;
-    hanoi::GuessScore guessScore_;
+    ManualCoach *coach_ = nullptr;       // move count, hint, tower keys
+    GuessingGame *guessing_ = nullptr;  // guessing the replay's next move
 
     QStyle *style_ = nullptr;  // marks the focus and the selected command
     bool iconSet_ = false;

@@ -1,0 +1,55 @@
+// Help with manual play: the moves made against the minimum, the hint on
+// request, and moves typed as two tower keys.
+#pragma once
+
+#include "board.h"
+#include "layout_fit.h"
+#include "tower_keys.h"
+#include "types.h"
+
+#include <QObject>
+
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+class QWidget;
+
+class ManualCoach : public QObject {
+    Q_OBJECT
+
+public:
+    // Its controls go on the manual page, below the move buttons; it reads
+    // the window's board.
+    ManualCoach(QWidget *page, const hanoi::Board &board);
+
+    // "Mode manuel": no move made yet, nothing hinted, no source typed.
+    void start();
+    // A move was made, by a button or by keys.
+    void moveMade();
+    // The page state changed: a typed source is forgotten.
+    void forgetSource();
+
+    // A key pressed on the manual page. Says whether it was used; `move` is
+    // the move two tower keys asked for (T1 = 0 if none).
+    bool keyPressed(const QKeyEvent &key, hanoi::MVT &move);
+
+    // The rows below the move buttons, for the window's layout.
+    PlacedRows rows();
+    QWidget *firstControl() const;
+
+signals:
+    // The hint's move, whose button should take the focus.
+    void hinted(hanoi::TOUR T1, hanoi::TOUR T2);
+
+private:
+    void giveHint();
+    void showCount();
+
+    const hanoi::Board &board_;
+    QLabel *LabelCoups = nullptr;   // moves made since "Mode manuel"
+    QLabel *LabelSource = nullptr;  // a typed source tower, waiting
+    QPushButton *BoutonIndice = nullptr;
+    QLabel *LabelIndice = nullptr;
+    int movesMade_ = 0;
+    hanoi::TowerKeys towerKeys_;
+};
