@@ -138,7 +138,6 @@ private slots:
         QVERIFY(!(tree->currentItem()->flags() & Qt::ItemIsUserCheckable));
 
         // Activating a move, then a call, takes the replay there, as steps do.
-        QSignalSpy activated(tree, &QTreeWidget::itemActivated);
         emit tree->itemActivated(top->child(1), 0);
         QCOMPARE(cursor(w), 4u);
         WindowDriver stepped;
@@ -165,8 +164,7 @@ private slots:
     void arrowKeys()
     {
         WindowDriver w;
-        QApplication::setActiveWindow(w.form.get());
-        QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
+        w.activate();
         openReplay(w, 3);
         QCOMPARE(QApplication::focusWidget(), w.button("AvanceUnMvt"));
         const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = {}) {

@@ -43,17 +43,12 @@ class CoachingTest : public QObject {
         const hanoi::Board &b = w.board();
         return QString("%1 %2 %3").arg(b.HAUTEUR[1]).arg(b.HAUTEUR[2]).arg(b.HAUTEUR[3]);
     }
-    static void activate(WindowDriver &w)
-    {
-        QApplication::setActiveWindow(w.form.get());
-        QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
-    }
 
 private slots:
     void moveCountAndHints()
     {
         WindowDriver w;
-        activate(w);
+        w.activate();
         w.menu("MenuModeManuel");
         QCOMPARE(text(w, "LabelCoups"), QString("Coups joués : 0 (minimum : 15)"));
         QCOMPARE(text(w, "LabelIndice"), QString());
@@ -202,7 +197,7 @@ private slots:
         QFETCH(QString, heights);
         QFETCH(QString, pending);
         WindowDriver w;
-        activate(w);
+        w.activate();
         w.menu("MenuModeManuel");
         for (int i = 0; i < keys.size(); ++i)
             press(w, keys[i], texts[i], Qt::KeyboardModifiers(modifiers[i]));
@@ -214,7 +209,7 @@ private slots:
     void hintKeyAndAGameFromTheKeyboard()
     {
         WindowDriver w;
-        activate(w);
+        w.activate();
         w.pickCount(3);
         w.menu("MenuModeManuel");
         press(w, Qt::Key_H, "h");
@@ -237,7 +232,7 @@ private slots:
     void tabOrderFollowsReading()
     {
         WindowDriver w;
-        activate(w);
+        w.activate();
         w.menu("MenuModeManuel");
         const auto visit = [&](int count) {
             QStringList names;

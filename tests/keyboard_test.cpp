@@ -10,11 +10,6 @@
 class KeyboardTest : public QObject {
     Q_OBJECT
 
-    static void activate(WindowDriver &w)
-    {
-        QApplication::setActiveWindow(w.form.get());
-        QVERIFY(QTest::qWaitForWindowActive(w.form.get()));
-    }
     static QWidget *focused() { return QApplication::focusWidget(); }
     static QString focusedName() { return focused() ? focused()->objectName() : QString("(none)"); }
 
@@ -44,7 +39,7 @@ private slots:
         QFETCH(QString, expectedHeights);
         QFETCH(QString, page);
         WindowDriver w;
-        activate(w);
+        w.activate();
         w.menu(qPrintable(mode));
         for (int i = 0; i < stepsFirst; ++i)
             QVERIFY(w.clickIfUsable(w.button("AvanceUnMvt")));
@@ -73,7 +68,7 @@ private slots:
     void modeCommandsPutTheFocusOnTheFirstButtonToUse()
     {
         WindowDriver w;
-        activate(w);
+        w.activate();
         w.menu("MenuModeManuel");
         QCOMPARE(focusedName(), QString("ButtonMvt12"));
         w.menu("MenuModeAutomatic");
@@ -83,7 +78,7 @@ private slots:
     void menuCommandsFromTheKeyboard()
     {
         WindowDriver w;
-        activate(w);
+        w.activate();
         QTest::keyClick(w.form.get(), Qt::Key_M, Qt::AltModifier);
         QCOMPARE(w.currentPage(), QString("PageManuel"));
         QTest::keyClick(w.form.get(), Qt::Key_A, Qt::AltModifier);
@@ -93,7 +88,7 @@ private slots:
         for (const auto &quit : {QKeyCombination(Qt::AltModifier, Qt::Key_Q),
                                  QKeyCombination(Qt::ControlModifier, Qt::Key_Q)}) {
             WindowDriver other;
-            activate(other);
+            other.activate();
             QTest::keyClick(other.form.get(), quit.key(), quit.keyboardModifiers());
             QVERIFY2(!other.form->isVisible(), qPrintable(QKeySequence(quit).toString()));
         }
@@ -131,7 +126,7 @@ private slots:
         }
         moveMouse({bar->width() - 2, bar->height() / 2});
 
-        activate(w);
+        w.activate();
         QTest::keyClick(w.form.get(), Qt::Key_Alt);
         for (const char *name : names) {
             auto *action = w.find<QAction>(name);

@@ -38,6 +38,14 @@ public:
     QComboBox *count() const { return find<QComboBox>("NbDisques"); }
     const hanoi::Board &board() const { return form->board(); }
 
+    // Makes the window the active one, so that keys reach its focus.
+    void activate()
+    {
+        QApplication::setActiveWindow(form.get());
+        if (!QTest::qWaitForWindowActive(form.get()))
+            qFatal("the window did not become active");
+    }
+
     // Clicks a command on the menu bar.
     void menu(const char *actionName)
     {
