@@ -19,8 +19,7 @@ ShortestSolution shortestSolution(DISQUE n, const Position &towerOf)
         if (towerOf[d] == target)
             continue;
         const TOUR spare = TOUR(6 - towerOf[d] - target);
-        if (s.largest == 0)
-            s = {0, 0, 0, 0, DISQUE(d), target, spare};
+        s.misplaced[s.steps++] = {DISQUE(d), target, spare};
         // Disc d moves once, after discs 1..d-1 have gone to the spare tower;
         // then those 2^(d-1) - 1 moves bring them back onto it. The last disc
         // decided this way moves first.

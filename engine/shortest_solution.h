@@ -16,17 +16,24 @@ using Position = std::array<TOUR, NMAX + 1>;
 
 Position positionOf(const Board &board);
 
+// A disc not yet where the shortest solution needs it: it must reach tower
+// `to`, and first every smaller disc must go to tower `spare`.
+struct Misplaced {
+    DISQUE disc = 0;
+    TOUR to = 0, spare = 0;
+};
+
 struct ShortestSolution {
-    std::uint32_t remaining = 0;  // r: the least number of moves left
+    std::uint32_t remaining = 0;  // the least number of moves left
     // The first move of the shortest solution, when remaining > 0: disc
     // `disc` from tower `from` to tower `to`.
     DISQUE disc = 0;
     TOUR from = 0, to = 0;
-    // The largest disc not yet where the shortest solution needs it (D), the
-    // tower it must reach (X) and the third tower (Y), where the smaller
-    // discs must go first.
-    DISQUE largest = 0;
-    TOUR largestTo = 0, spare = 0;
+    // Why that move: the misplaced discs from the largest down, each one's
+    // target being the tower the one before must clear its smaller discs
+    // to. The last is the disc that moves (misplaced[steps - 1].disc == disc).
+    std::array<Misplaced, NMAX> misplaced{};
+    std::uint8_t steps = 0;
 };
 
 // For n discs. The largest disc must end on tower 3; a disc that is not

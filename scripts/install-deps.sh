@@ -8,7 +8,7 @@ set -eu
 
 packages="cmake g++ make qt6-base-dev qt6-translations-l10n fonts-dejavu-core"
 if [ "${1:-build}" = test ] || [ "${1:-build}" = bench ]; then
-    packages="$packages libgtest-dev xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file"
+    packages="$packages fonts-noto-core fonts-noto-mono libgtest-dev xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file"
 fi
 if [ "${1:-build}" = bench ]; then
     packages="$packages libbenchmark-dev valgrind hyperfine time"

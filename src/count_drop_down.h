@@ -2,15 +2,42 @@
 #pragma once
 
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QWheelEvent>
 
-// A wheel notch over the closed list would pick another number and throw the
-// game under way away: the wheel is left to the window (which scrolls, when
-// it is too small for the screen). Picking from the open list is unchanged.
+// Picking a number throws the game under way away, so only the open list
+// picks. Closed, the drop-down ignores what would change its number in
+// passing: a wheel notch (left to the window, which scrolls when it is too
+// small for the screen), the arrow and page keys that walk the focus
+// through the window, and a typed digit, which is a tower key a moment
+// before. Alt+Down, F4, Space and Enter open the list; there the arrows and
+// Enter pick, and Escape closes it without a change.
 class CountDropDown : public QComboBox {
 public:
-    using QComboBox::QComboBox;
+    explicit CountDropDown(QWidget *parent) : QComboBox(parent)
+    {
+        setAccessibleDescription("Alt+Bas ouvre la liste");
+    }
 
 protected:
     void wheelEvent(QWheelEvent *event) override { event->ignore(); }
+
+    void keyPressEvent(QKeyEvent *event) override
+    {
+        const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+        const int key = event->key();
+        const bool opens = (modifiers == Qt::AltModifier && (key == Qt::Key_Down || key == Qt::Key_Up))
+                           || (modifiers == Qt::NoModifier
+                               && (key == Qt::Key_F4 || key == Qt::Key_Space || key == Qt::Key_Return
+                                   || key == Qt::Key_Enter));
+        if (opens) {
+            showPopup();
+            event->accept();
+            return;
+        }
+        // Tab, Escape and the window's own keys go on to the window.
+        event->ignore();
+    }
+
+    void keyReleaseEvent(QKeyEvent *event) override { event->ignore(); }
 };

@@ -9,6 +9,7 @@
 #include "guessing_game.h"
 #include "layout_fit.h"
 #include "manual_coach.h"
+#include "notebook.h"
 #include "notebook_page.h"
 #include "page_background.h"
 #include "pilorine_style.h"
@@ -102,15 +103,19 @@ constexpr QRect kAvanceGeometry{532, 50, 232, 25};
 // tree of calls' button.
 constexpr QRect kReculeUnAppelGeometry{76, 12, 243, 25};
 constexpr QRect kAvanceUnAppelGeometry{532, 12, 232, 25};
-constexpr QRect kLabelMouvementGeometry{76, 100, 700, 20};
-constexpr QRect kLabelAppelsGeometry{76, 126, 700, 44};
-constexpr QRect kLabelBlocGeometry{76, 176, 700, 40};
+constexpr QRect kLabelMouvementGeometry{76, 82, 700, 20};
+constexpr QRect kLabelAppelsGeometry{76, 104, 700, 54};
+constexpr QRect kLabelBlocGeometry{76, 162, 700, 36};
 constexpr QRect kBoutonArbreGeometry{790, 12, 150, 25};
 
 // Height the notebook's tab bar and frame take from the notebook, beyond the
 // tab bar's own height; and the room kept under the lowest control of a page.
 constexpr int kNotebookFrame = 2;
 constexpr int kPageBottomMargin = 2;
+// The page's width, and the least room kept between two controls side by
+// side when a larger font pushes them together.
+constexpr int kPageWidth = 1080;
+constexpr int kSideGap = 8;
 
 const char *const kRecule = "Recule d'un mouvement";
 const char *const kAvance = "Avance d'un mouvement";
@@ -288,7 +293,7 @@ void TForm1::createControls()
 
 void TForm1::createNotebook()
 {
-    PageControl1 = new QTabWidget(client_);
+    PageControl1 = new Notebook(client_);
     PageControl1->setObjectName("PageControl1");
     PageControl1->setGeometry(kPageControlGeometry);
     PageControl1->setVisible(false);  // shown once the board is set up
@@ -411,7 +416,8 @@ void TForm1::createReadingPages()
 // needs more room.
 void TForm1::fitToFont()
 {
-    setGeometryAtLeast(NbDisques, kNbDisquesGeometry, NbDisques->sizeHint());
+    setGeometryAtLeast(NbDisques, kNbDisquesGeometry,
+                       {NbDisques->sizeHint().width(), dropDownHeight(NbDisques, kNbDisquesGeometry.height())});
     for (TOUR t = 1; t <= 3; ++t)
         LabelTour[t]->adjustSize();
     const auto placeLabelBefore = [](QLabel *label, QRect design, int limit) {
@@ -421,39 +427,71 @@ void TForm1::fitToFont()
     placeLabelBefore(LabelNbDisques, kLabelNbDisquesPosition, NbDisques->x());
     placeLabelBefore(LabelMode, kLabelModePosition, kClientWidth);
 
-    // The manual page: the move buttons in their two rows, then the count
-    // and the hint, whose label takes the rows the longest hint needs.
+    // The manual page: the move buttons in their two rows, the count, the
+    // typed source and the hint's button between their columns, and the
+    // hint below, across the page. A font too large for that puts the
+    // coach's controls in rows of their own below the buttons.
     const auto moveButton = [this](int i) {
         const MoveButtonLayout &b = kMoveButtons[i];
         QPushButton *button = ButtonMvt[b.T1][b.T2];
         return Placed{button, QRect(QPoint(b.left, b.top), kMoveButtonSize), sizeForCaption(button, b.caption)};
     };
-    PlacedRows manual{{moveButton(0), moveButton(2), moveButton(4)}, {moveButton(1), moveButton(3), moveButton(5)}};
-    for (auto &row : coach_->rows())
-        manual.push_back(row);
-    flowRows(manual);
-    // The automatic page: the labels take the rows their longest texts need
-    // (the deepest chain of calls, the largest call undone).
-    const int rowHeight = LabelMouvement->fontMetrics().height();
-    const QString longestBlock =
-        blockText({0, true, hanoi::rangeOf({DISQUE(NMAX - 1), 1, 3, 2}, 1)}, {}, 0, true);
-    flowRows({
-        {{ReculeUnAppel, kReculeUnAppelGeometry, sizeForCaption(ReculeUnAppel, kReculeUnAppel)},
-         {AvanceUnAppel, kAvanceUnAppelGeometry, sizeForCaption(AvanceUnAppel, kAvanceUnAppel)}},
-        {{ReculeUnMvt, kReculeGeometry, sizeForCaption(ReculeUnMvt, kRecule)},
-         {AvanceUnMvt, kAvanceGeometry, sizeForCaption(AvanceUnMvt, kAvance)}},
-        {{LabelMouvement, kLabelMouvementGeometry, {0, rowHeight}}},
-        {{LabelAppels, kLabelAppelsGeometry,
-          {0, wrappedHeight(LabelAppels, kLabelAppelsGeometry.width(), callChainText(NMAX, 1))}}},
-        {{LabelBloc, kLabelBlocGeometry, {0, wrappedHeight(LabelBloc, kLabelBlocGeometry.width(), longestBlock)}}},
-    });
-    // The right-hand column: the tree of calls' button, then the guessing
-    // game.
+    for (bool beside : {true, false}) {
+        PlacedRows manual{{moveButton(0), moveButton(2), moveButton(4)},
+                          {moveButton(1), moveButton(3), moveButton(5)}};
+        const PlacedRows coach = coach_->rows(beside);
+        if (beside) {
+            manual[0].insert(manual[0].end(), coach[0].begin(), coach[0].end());
+            manual[1].insert(manual[1].end(), coach[1].begin(), coach[1].end());
+            manual.push_back(coach[2]);
+        } else {
+            manual.insert(manual.end(), coach.begin(), coach.end());
+        }
+        flowRows(manual);
+        if (fitRowsInWidth(manual, kPageWidth - kPageBottomMargin, kSideGap))
+            break;
+    }
+
+    // The automatic page. The right-hand column (the tree of calls' button,
+    // then the guessing game) keeps its place unless a larger font would
+    // run it past the page; the step buttons and the labels keep to its
+    // left, the labels taking the rows their longest texts need (the
+    // deepest chain of calls, the largest call undone).
     PlacedRows column{{{BoutonArbre, kBoutonArbreGeometry, sizeForCaption(BoutonArbre, kArbre)}}};
     for (auto &row : guessing_->rows())
         column.push_back(row);
     flowRows(column);
     guessing_->fitRowsSideBySide();
+    int columnRight = 0;
+    for (const auto &row : column)
+        for (const Placed &p : row)
+            columnRight = std::max(columnRight, p.control->geometry().right() + 1);
+    const int columnShift = std::max(0, columnRight - (kPageWidth - kPageBottomMargin));
+    for (const auto &row : column)
+        for (const Placed &p : row)
+            p.control->move(p.control->pos() - QPoint(columnShift, 0));
+    const int leftPartRight = kBoutonArbreGeometry.left() - columnShift - kSideGap;
+
+    const auto toLeftPart = [leftPartRight](QRect design) {
+        design.setRight(std::min(design.right(), leftPartRight - 1));
+        return design;
+    };
+    const QRect appels = toLeftPart(kLabelAppelsGeometry), bloc = toLeftPart(kLabelBlocGeometry);
+    const QString longestBlock =
+        blockText({0, true, hanoi::rangeOf({DISQUE(NMAX - 1), 1, 3, 2}, 1)}, {}, 0, true);
+    const PlacedRows steps{
+        {{ReculeUnAppel, kReculeUnAppelGeometry, sizeForCaption(ReculeUnAppel, kReculeUnAppel)},
+         {AvanceUnAppel, kAvanceUnAppelGeometry, sizeForCaption(AvanceUnAppel, kAvanceUnAppel)}},
+        {{ReculeUnMvt, kReculeGeometry, sizeForCaption(ReculeUnMvt, kRecule)},
+         {AvanceUnMvt, kAvanceGeometry, sizeForCaption(AvanceUnMvt, kAvance)}},
+    };
+    PlacedRows automatic = steps;
+    automatic.push_back({{LabelMouvement, toLeftPart(kLabelMouvementGeometry),
+                          {0, LabelMouvement->fontMetrics().height()}}});
+    automatic.push_back({{LabelAppels, appels, {0, wrappedHeight(LabelAppels, appels.width(), callChainText(NMAX, 1))}}});
+    automatic.push_back({{LabelBloc, bloc, {0, wrappedHeight(LabelBloc, bloc.width(), longestBlock)}}});
+    flowRows(automatic);
+    fitRowsInWidth(steps, leftPartRight, kSideGap);
 
     for (QPlainTextEdit *memo : memos_) {
         // Tabs every eight characters, as the lesson's layout and listing expect.
@@ -814,8 +852,12 @@ bool TForm1::keyCommand(const QKeyEvent &key)
         // Two tower keys: the move's button, if usable.
         hanoi::MVT typed;
         const bool used = coach_->keyPressed(key, typed);
-        if (typed.T1 && ButtonMvt[typed.T1][typed.T2]->isEnabled())
-            ButtonMvt[typed.T1][typed.T2]->click();
+        if (typed.T1) {
+            if (ButtonMvt[typed.T1][typed.T2]->isEnabled())
+                ButtonMvt[typed.T1][typed.T2]->click();
+            else
+                coach_->moveRefused(typed.T1, typed.T2);
+        }
         return used;
     }
     return false;

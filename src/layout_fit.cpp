@@ -1,7 +1,10 @@
 #include "layout_fit.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 #include <algorithm>
 
@@ -49,4 +52,51 @@ void flowRows(const PlacedRows &rows)
         }
         designBottom = rowDesignBottom;
     }
+}
+
+bool fitRowsInWidth(const PlacedRows &rows, int right, int gap)
+{
+    bool fits = true;
+    for (const auto &row : rows) {
+        std::vector<QWidget *> controls;
+        for (const Placed &p : row)
+            controls.push_back(p.control);
+        std::sort(controls.begin(), controls.end(), [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
+        int limit = right;
+        for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
+            QWidget *c = *it;
+            c->move(std::min(c->x(), limit - c->width()), c->y());
+            limit = c->x() - gap;
+        }
+        // Too wide for the page: keep them apart, and say so.
+        int left = 0;
+        for (QWidget *c : controls) {
+            if (c->x() < left) {
+                c->move(left, c->y());
+                fits = false;
+            }
+            left = c->x() + c->width() + gap;
+        }
+        if (!controls.empty() && controls.back()->geometry().right() >= right)
+            fits = false;
+    }
+    return fits;
+}
+
+int dropDownHeight(QComboBox *combo, int designHeight)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combo);
+    option.editable = false;
+    option.frame = true;
+    const int row = combo->fontMetrics().height();
+    int height = designHeight;
+    for (; height < designHeight + 4 * row; ++height) {
+        option.rect = QRect(0, 0, combo->width(), height);
+        const QRect field =
+            combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        if (field.height() >= row)
+            break;
+    }
+    return height;
 }

@@ -46,3 +46,14 @@ using PlacedRows = std::vector<std::vector<Placed>>;
 // the row above, grown by a larger font, reaches down to it; then it keeps
 // its designed distance below that row.
 void flowRows(const PlacedRows &rows);
+
+// Keeps each row inside the page's width: a control that would run past
+// `right` moves left, pushing the controls on its left, never closer than
+// `gap` to its neighbour. Says whether every row fits without overlapping.
+bool fitRowsInWidth(const PlacedRows &rows, int right, int gap);
+
+class QComboBox;
+// The least height, from `designHeight` up, at which the drop-down's field
+// shows a whole row of its font. (Its size hint asks for a pixel of air
+// above and below the row besides.)
+int dropDownHeight(QComboBox *combo, int designHeight);

@@ -10,22 +10,27 @@
 
 namespace {
 
-constexpr QRect kLabelCoupsGeometry{70, 130, 400, 20};
-constexpr QRect kLabelSourceGeometry{476, 130, 200, 20};
-constexpr QRect kBoutonIndiceGeometry{70, 160, 120, 25};
-constexpr QRect kLabelIndiceGeometry{210, 164, 860, 48};
+// Beside the move buttons: the count and a typed source between the
+// columns of the upper row, the hint's button between those of the lower
+// row, and the hint across the page below them.
+struct CoachLayout {
+    QRect coups, source, indice, hint;
+};
+constexpr CoachLayout kBeside{{210, 30, 250, 20}, {616, 30, 200, 20}, {210, 82, 120, 25}, {70, 118, 1000, 100}};
+// Below them, when a larger font leaves no room between the columns.
+constexpr CoachLayout kBelow{{70, 118, 400, 20}, {476, 118, 200, 20}, {70, 146, 120, 25}, {210, 150, 860, 60}};
 const char *const kIndice = "Indice";
 
 }  // namespace
 
 ManualCoach::ManualCoach(QWidget *page, const hanoi::Board &board) : QObject(page), board_(board)
 {
-    LabelCoups = placed(new QLabel(page), "LabelCoups", kLabelCoupsGeometry);
-    LabelSource = placed(new QLabel(page), "LabelSource", kLabelSourceGeometry);
-    BoutonIndice = placed(new QPushButton(kIndice, page), "BoutonIndice", kBoutonIndiceGeometry);
+    LabelCoups = placed(new QLabel(page), "LabelCoups", kBeside.coups);
+    LabelSource = placed(new QLabel(page), "LabelSource", kBeside.source);
+    BoutonIndice = placed(new QPushButton(kIndice, page), "BoutonIndice", kBeside.indice);
     BoutonIndice->setToolTip("Touche H");
     connect(BoutonIndice, &QPushButton::clicked, this, &ManualCoach::giveHint);
-    LabelIndice = wrappedLabel(page, "LabelIndice", kLabelIndiceGeometry);
+    LabelIndice = wrappedLabel(page, "LabelIndice", kBeside.hint);
 }
 
 void ManualCoach::showCount()
@@ -47,6 +52,11 @@ void ManualCoach::moveMade()
     showCount();
     LabelIndice->clear();
     forgetSource();
+}
+
+void ManualCoach::moveRefused(hanoi::TOUR T1, hanoi::TOUR T2)
+{
+    LabelIndice->setText(forbiddenMoveText(T1, T2, board_));
 }
 
 void ManualCoach::forgetSource()
@@ -87,16 +97,20 @@ bool ManualCoach::keyPressed(const QKeyEvent &key, hanoi::MVT &move)
     return false;
 }
 
-PlacedRows ManualCoach::rows()
+PlacedRows ManualCoach::rows(bool besideTheButtons)
 {
-    const hanoi::ShortestSolution longestHint{(1u << hanoi::NMAX) - 1, 1, 1, 3, hanoi::NMAX, 3, 2};
+    const CoachLayout &at = besideTheButtons ? kBeside : kBelow;
+    // The longest hint is the first of a nine-disc game: every disc is out
+    // of place, and each gives a reason.
+    hanoi::Position start{};
+    start.fill(1);
+    const QString longestHint = hintText(hanoi::shortestSolution(hanoi::NMAX, start));
     const QString longestCount = moveCountText(99999, (1u << hanoi::NMAX) - 1);
     return {
-        {{LabelCoups, kLabelCoupsGeometry, LabelCoups->fontMetrics().size(0, longestCount)},
-         {LabelSource, kLabelSourceGeometry, LabelSource->fontMetrics().size(0, pendingSourceText(3))}},
-        {{BoutonIndice, kBoutonIndiceGeometry, sizeForCaption(BoutonIndice, kIndice)},
-         {LabelIndice, kLabelIndiceGeometry,
-          {0, wrappedHeight(LabelIndice, kLabelIndiceGeometry.width(), hintText(longestHint))}}},
+        {{LabelCoups, at.coups, LabelCoups->fontMetrics().size(0, longestCount)},
+         {LabelSource, at.source, LabelSource->fontMetrics().size(0, pendingSourceText(3))}},
+        {{BoutonIndice, at.indice, sizeForCaption(BoutonIndice, kIndice)}},
+        {{LabelIndice, at.hint, {0, wrappedHeight(LabelIndice, at.hint.width(), longestHint)}}},
     };
 }
 

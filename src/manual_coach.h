@@ -26,6 +26,8 @@ public:
     void start();
     // A move was made, by a button or by keys.
     void moveMade();
+    // A typed move the rules forbid: says why, in the hint's place.
+    void moveRefused(hanoi::TOUR T1, hanoi::TOUR T2);
     // The page state changed: a typed source is forgotten.
     void forgetSource();
 
@@ -33,8 +35,11 @@ public:
     // the move two tower keys asked for (T1 = 0 if none).
     bool keyPressed(const QKeyEvent &key, hanoi::MVT &move);
 
-    // The rows below the move buttons, for the window's layout.
-    PlacedRows rows();
+    // Its rows, for the window's layout: the count and the typed source,
+    // the hint's button, then the hint. Beside the buttons, the first two go
+    // in the rows of the move buttons, between their columns; else each
+    // has a row of its own below them.
+    PlacedRows rows(bool besideTheButtons);
     QWidget *firstControl() const;
 
 signals:

@@ -4,6 +4,8 @@
 #include <QStyleOptionMenuItem>
 #include <QTextOption>
 
+#include <cmath>
+
 void PilorineStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                                 const QWidget *widget) const
 {
@@ -89,8 +91,10 @@ void PilorineStyle::drawItemText(QPainter *painter, const QRect &rect, int flags
         at.rx() += (rect.width() - size.width()) / 2;
     else if (flags & Qt::AlignRight)
         at.rx() += rect.width() - size.width();
+    // Glyphs are hinted onto whole pixels vertically: a row centred half a
+    // pixel off lands where the style's own drawing rounds it.
     if (flags & Qt::AlignVCenter)
-        at.ry() += (rect.height() - size.height()) / 2;
+        at.ry() += std::round((rect.height() - size.height()) / 2);
     else if (flags & Qt::AlignBottom)
         at.ry() += rect.height() - size.height();
 

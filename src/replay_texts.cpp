@@ -1,15 +1,12 @@
 #include "replay_texts.h"
 
+#include "text_pieces.h"
+
 #include <initializer_list>
 
 namespace {
 
-const QChar kNbsp(0x00A0);
-
-QString towers(hanoi::TOUR from, hanoi::TOUR to)
-{
-    return QString("Tour %1 --> Tour %2").arg(from).arg(to);
-}
+const QChar kNbsp = kNoBreakSpace;
 
 }  // namespace
 
@@ -52,27 +49,32 @@ QString callChainText(hanoi::DISQUE n, std::uint32_t k)
 
 QString blockText(const hanoi::CallJump &jump, hanoi::MVT move, hanoi::DISQUE disc, bool undone)
 {
-    QString text;
+    // "what : discs, Tour a --> Tour b, en count"; undone, "Annulé : what,
+    // discs, ...".
+    QString what, discs, count;
+    hanoi::MVT carried = move;
     if (!jump.wholeCall) {
-        text = QString("deplace(%1, %2)%3: disque %4 de %5, 1 mouvement")
-                   .arg(move.T1)
-                   .arg(move.T2)
-                   .arg(kNbsp)
-                   .arg(disc)
-                   .arg(towers(move.T1, move.T2));
+        what = QString("deplace(%1, %2)").arg(move.T1).arg(move.T2);
+        discs = QString("disque %1").arg(disc);
+        count = QStringLiteral("1 mouvement");
     } else {
         const hanoi::HanoiCall &c = jump.range.call;
-        if (c.n == 1) {
-            text = QString("%1%2: disque 1 de %3, 1 mouvement")
-                       .arg(callText(c), QString(kNbsp), towers(c.source, c.but));
-        } else {
-            const std::uint32_t half = (1u << (c.n - 1)) - 1;
-            text = QString("%1%2: disques 1 à %3 de %4, %5 + 1 + %5 = %6 mouvements")
-                       .arg(callText(c), QString(kNbsp), QString::number(c.n), towers(c.source, c.but),
-                            QString::number(half), QString::number(2 * half + 1));
-        }
+        what = callText(c);
+        carried = {c.source, c.but};
+        const std::uint32_t half = (1u << (c.n - 1)) - 1;
+        discs = c.n == 1 ? QStringLiteral("disque 1")
+              : c.n == 2 ? QStringLiteral("disques 1 et 2")
+                         : QString("disques 1 \u00e0 %1").arg(c.n);
+        count = c.n == 1 ? QStringLiteral("1 mouvement")
+                         : QString("%1 + 1 + %1 = %2 mouvements").arg(half).arg(2 * half + 1);
     }
-    return undone ? QString("Annulé") + kNbsp + ": " + text : text;
+    QString text;
+    if (undone)
+        text = QString("Annul\u00e9") + colon() + ' ' + what + ',';
+    else
+        text = what + colon();
+    text += ' ' + discs + ", " + moveText(carried.T1, carried.T2) + ", en " + count;
+    return text;
 }
 
 QString moveItemText(std::uint32_t j, hanoi::MVT move, hanoi::DISQUE disc)

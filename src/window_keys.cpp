@@ -2,7 +2,6 @@
 
 #include <QAbstractScrollArea>
 #include <QApplication>
-#include <QComboBox>
 #include <QKeyEvent>
 #include <QTabBar>
 
@@ -23,10 +22,9 @@ bool WindowKeys::eventFilter(QObject *watched, QEvent *event)
     QWidget *receiver = focus ? focus : window_;
     if (watched != receiver || receiver->window() != window_)
         return false;
-    // Text boxes move their cursor, the drop-down picks, the tab strip
-    // changes page.
-    if (qobject_cast<QAbstractScrollArea *>(receiver) || qobject_cast<QComboBox *>(receiver)
-        || qobject_cast<QTabBar *>(receiver))
+    // Text boxes move their cursor, the tab strip changes page. (The closed
+    // drop-down only opens its list: the other keys act as anywhere else.)
+    if (qobject_cast<QAbstractScrollArea *>(receiver) || qobject_cast<QTabBar *>(receiver))
         return false;
     return handler_(*static_cast<QKeyEvent *>(event));
 }

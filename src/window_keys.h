@@ -1,6 +1,6 @@
 // Keys that act on the window wherever its keyboard focus is, except in the
-// controls where keys already mean something: the text boxes, the drop-down
-// and the notebook's tab strip.
+// controls where keys already mean something: the text boxes and the
+// notebook's tab strip.
 #pragma once
 
 #include <QObject>

@@ -30,6 +30,8 @@ class CallReplayTest : public QObject {
     }
     static quint32 cursor(const WindowDriver &w) { return w.form->film().PTMVT; }
     static QString bloc(const WindowDriver &w) { return w.find<QLabel>("LabelBloc")->text(); }
+    // The same with plain spaces.
+    static QString plainBloc(const WindowDriver &w) { return bloc(w).replace(kNbsp, " "); }
     static QTreeWidget *openTree(WindowDriver &w)
     {
         QTest::mouseClick(w.button("BoutonArbre"), Qt::LeftButton);
@@ -75,24 +77,30 @@ private slots:
         QTest::mouseClick(w.button("AvanceUnAppel"), Qt::LeftButton);
         QCOMPARE(cursor(w), 7u);
         QCOMPARE(w.find<QLabel>("LabelMouvement")->text(), "Mouvement 7 / 15" + kNbsp + ": disque 1, Tour 1 --> Tour 2");
-        QCOMPARE(bloc(w), "hanoi(3, 1, 3, 2)" + kNbsp + ": disques 1 à 3 de Tour 1 --> Tour 2, 3 + 1 + 3 = 7 mouvements");
+        // No-break spaces before the colon and inside the move.
+        QCOMPARE(bloc(w), "hanoi(3, 1, 3, 2)" + kNbsp + ": disques 1 à 3, Tour" + kNbsp + "1" + kNbsp + "-->" + kNbsp
+                              + "Tour" + kNbsp + "2, en 3 + 1 + 3 = 7 mouvements");
         QTest::mouseClick(w.button("AvanceUnAppel"), Qt::LeftButton);
-        QCOMPARE(bloc(w), "deplace(1, 3)" + kNbsp + ": disque 4 de Tour 1 --> Tour 3, 1 mouvement");
+        QCOMPARE(plainBloc(w), "deplace(1, 3) : disque 4, Tour 1 --> Tour 3, en 1 mouvement");
         QTest::mouseClick(w.button("ReculeUnAppel"), Qt::LeftButton);
-        QCOMPARE(bloc(w), "Annulé" + kNbsp + ": deplace(1, 3)" + kNbsp + ": disque 4 de Tour 1 --> Tour 3, 1 mouvement");
+        QCOMPARE(plainBloc(w), "Annulé : deplace(1, 3), disque 4, Tour 1 --> Tour 3, en 1 mouvement");
         QCOMPARE(cursor(w), 7u);
         QTest::mouseClick(w.button("ReculeUnAppel"), Qt::LeftButton);
         QCOMPARE(cursor(w), 0u);
-        QVERIFY(bloc(w).startsWith("Annulé" + kNbsp + ": hanoi(3, 1, 3, 2)"));
+        QCOMPARE(plainBloc(w), "Annulé : hanoi(3, 1, 3, 2), disques 1 à 3, Tour 1 --> Tour 2, en 3 + 1 + 3 = 7 mouvements");
 
         // A one-disc call, then a single step, which empties the line.
         QTest::mouseClick(w.button("AvanceUnMvt"), Qt::LeftButton);
         QTest::mouseClick(w.button("AvanceUnMvt"), Qt::LeftButton);
         QTest::mouseClick(w.button("AvanceUnAppel"), Qt::LeftButton);
         QCOMPARE(cursor(w), 3u);
-        QCOMPARE(bloc(w), "hanoi(1, 2, 1, 3)" + kNbsp + ": disque 1 de Tour 2 --> Tour 3, 1 mouvement");
+        QCOMPARE(plainBloc(w), "hanoi(1, 2, 1, 3) : disque 1, Tour 2 --> Tour 3, en 1 mouvement");
         QTest::mouseClick(w.button("AvanceUnMvt"), Qt::LeftButton);
         QCOMPARE(bloc(w), QString());
+        // Two discs are "1 et 2".
+        openReplay(w, 3);
+        QTest::mouseClick(w.button("AvanceUnAppel"), Qt::LeftButton);
+        QCOMPARE(plainBloc(w), "hanoi(2, 1, 3, 2) : disques 1 et 2, Tour 1 --> Tour 2, en 1 + 1 + 1 = 3 mouvements");
 
         // A new recording and a page change empty it too.
         QTest::mouseClick(w.button("AvanceUnAppel"), Qt::LeftButton);

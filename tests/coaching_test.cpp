@@ -9,11 +9,11 @@ namespace {
 
 const QString kNbsp(QChar(0x00A0));
 
-// French spacing written as in the texts below, with a plain space before
-// the colons.
+// The texts below are written with plain spaces where the window's have
+// no-break ones.
 QString shown(const QLabel *label)
 {
-    return label->text().replace(kNbsp + ":", " :");
+    return label->text().replace(kNbsp, " ");
 }
 
 }  // namespace
@@ -55,7 +55,14 @@ private slots:
         hint(w);
         QCOMPARE(text(w, "LabelIndice"),
                  QString("Indice : Tour 1 --> Tour 2 (disque 1). Pour amener le disque 4 sur Tour 3, il faut "
-                         "d'abord dégager les disques 1 à 3 sur Tour 2. Il reste 15 mouvements au minimum."));
+                         "d'abord mettre les disques 1 à 3 sur Tour 2 ; pour le disque 3 sur Tour 2, d'abord les "
+                         "disques 1 et 2 sur Tour 3 ; pour le disque 2 sur Tour 3, d'abord le disque 1 sur Tour 2. "
+                         "Il reste 15 mouvements au minimum."));
+        // A move is never broken across rows, nor a colon or a semicolon
+        // put at the start of one.
+        const QString raw = w.find<QLabel>("LabelIndice")->text();
+        QVERIFY(raw.startsWith("Indice" + kNbsp + ": Tour" + kNbsp + "1" + kNbsp + "-->" + kNbsp + "Tour" + kNbsp + "2 "));
+        QCOMPARE(raw.count(kNbsp + ";"), 2);
         QCOMPARE(QApplication::focusWidget(), w.button("ButtonMvt12"));
         for (const char *pair : {"13", "12", "31", "12", "13"})
             move(w, pair);
@@ -75,7 +82,7 @@ private slots:
         } steps[] = {
             {nullptr,
              "Indice : Tour 1 --> Tour 2 (disque 1). Pour amener le disque 2 sur Tour 3, il faut d'abord "
-             "dégager le disque 1 sur Tour 2. Il reste 3 mouvements au minimum.",
+             "mettre le disque 1 sur Tour 2. Il reste 3 mouvements au minimum.",
              "ButtonMvt12"},
             {"12", "Indice : Tour 1 --> Tour 3 (disque 2). Il reste 2 mouvements au minimum.", "ButtonMvt13"},
             {"13", "Indice : Tour 2 --> Tour 3 (disque 1). Il reste 1 mouvement au minimum.", "ButtonMvt23"},
@@ -133,7 +140,7 @@ private slots:
         QCOMPARE(w.replayState(), stepping.replayState());
         QTest::mouseClick(w.button("Devine32"), Qt::LeftButton);
         QTest::mouseClick(stepping.button("AvanceUnMvt"), Qt::LeftButton);
-        QCOMPARE(text(w, "LabelDevine"), QString("Non, c'était : disque 2, Tour 1 --> Tour 2. Score : 1 / 2"));
+        QCOMPARE(text(w, "LabelDevine"), QString("Non : c'était le disque 2, Tour 1 --> Tour 2. Score : 1 / 2"));
         QCOMPARE(w.replayState(), stepping.replayState());
 
         // Steps with the step buttons are not guesses.
@@ -155,7 +162,7 @@ private slots:
         w.menu("MenuModeAutomatic");
         QCOMPARE(text(w, "LabelDevine"), QString());
         QTest::mouseClick(w.button("Devine12"), Qt::LeftButton);
-        QCOMPARE(text(w, "LabelDevine"), QString("Non, c'était : disque 1, Tour 1 --> Tour 3. Score : 0 / 1"));
+        QCOMPARE(text(w, "LabelDevine"), QString("Non : c'était le disque 1, Tour 1 --> Tour 3. Score : 0 / 1"));
     }
 
     // Tower keys: source then target, whatever the focus on the page.
@@ -221,11 +228,18 @@ private slots:
         }
         QCOMPARE(heights(w), QString("0 0 3"));
         QCOMPARE(text(w, "LabelCoups"), QString("Coups joués : 7 (minimum : 7)"));
-        // Digits typed in the drop-down still choose the number of discs.
-        w.count()->setFocus();
-        press(w, Qt::Key_5, "5");
-        QCOMPARE(int(w.board().N), 5);
-        QCOMPARE(w.currentPage(), QString("PageRegles"));
+        // A move the rules forbid says why.
+        press(w, Qt::Key_1, "1");
+        press(w, Qt::Key_2, "2");
+        QCOMPARE(text(w, "LabelIndice"), QString("Impossible : Tour 1 est vide."));
+        press(w, Qt::Key_3, "3");
+        press(w, Qt::Key_2, "2");
+        QCOMPARE(heights(w), QString("0 1 2"));
+        press(w, Qt::Key_3, "3");
+        press(w, Qt::Key_2, "2");
+        QCOMPARE(text(w, "LabelIndice"), QString("Impossible : le disque 2 ne peut pas être posé sur le disque 1."));
+        QCOMPARE(heights(w), QString("0 1 2"));
+        QCOMPARE(text(w, "LabelCoups"), QString("Coups joués : 8 (minimum : 7)"));
     }
 
     // Tab visits every usable control of a page in reading order.

@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStyleOptionComboBox>
 #include <QTextLayout>
 
 class DisplayTest : public QObject {
@@ -39,14 +40,28 @@ class DisplayTest : public QObject {
     static void checkNotClipped(QWidget *control)
     {
         const QString name = control->objectName();
-        if (auto *label = qobject_cast<QLabel *>(control)) {
+        if (auto *label = qobject_cast<QLabel *>(control); label && name.startsWith("Panel")) {
+            // A disc keeps its thickness: its number's ink must fit inside.
+            const QRect ink = label->fontMetrics().tightBoundingRect(label->text());
+            QVERIFY2(ink.height() <= label->contentsRect().height(), qPrintable(name));
+        } else if (label) {
             if (label->wordWrap()) {
                 QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(name));
             } else {
                 QVERIFY2(label->width() >= label->sizeHint().width(), qPrintable(name));
                 QVERIFY2(label->height() >= label->fontMetrics().height(), qPrintable(name));
             }
-        } else if (qobject_cast<QAbstractButton *>(control) || qobject_cast<QComboBox *>(control)) {
+        } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
+            // Its field shows a whole row of the font.
+            QStyleOptionComboBox option;
+            option.initFrom(combo);
+            option.frame = true;
+            const QRect field =
+                combo->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+            QVERIFY2(field.height() >= combo->fontMetrics().height(), qPrintable(name));
+            QVERIFY2(field.width() >= combo->fontMetrics().horizontalAdvance("9"), qPrintable(name));
+            QVERIFY2(combo->width() >= combo->sizeHint().width(), qPrintable(name));
+        } else if (qobject_cast<QAbstractButton *>(control)) {
             QVERIFY2(control->width() >= control->sizeHint().width(), qPrintable(name));
             QVERIFY2(control->height() >= control->sizeHint().height(), qPrintable(name));
         } else if (auto *memo = qobject_cast<QPlainTextEdit *>(control)) {
@@ -128,7 +143,13 @@ private slots:
         QCOMPARE(book.width(), 1088);
         QCOMPARE(client->size(), QSize(1200, 687 + book.height() - 248));
         if (designed && QFontInfo(w.form->font()).pixelSize() <= 12) {
+            // With either family: the designed places and sizes, and the
+            // longest texts fit the pages without growing them.
             QCOMPARE(book.height(), 248);
+            QCOMPARE(w.find("PageAutomatic")->height(), 220);
+            QCOMPARE(w.count()->geometry(), QRect(760, 11, 52, 23));
+            QCOMPARE(w.find("MemoAPropos")->geometry(), QRect(172, 2, 904, 214));
+            QCOMPARE(w.find("MemoRegles")->geometry(), QRect(196, 2, 872, 208));
             QCOMPARE(w.find("LabelNbDisques")->pos(), QPoint(632, 16));
             QCOMPARE(w.find("LabelMode")->pos(), QPoint(632, 48));
             QCOMPARE(w.button("ReculeUnMvt")->geometry(), QRect(76, 50, 243, 25));
@@ -173,6 +194,8 @@ private slots:
             bool wraps;
             QSize size;
         } labels[] = {{"Coups jou\u00e9s\u00a0: 3 (minimum\u00a0: 7)", false, {400, 20}},
+                      {"Tour 3 --> ?", false, {200, 19}},
+                      {"Mouvement 7 / 15\u00a0: disque 1, Tour\u00a01\u00a0-->\u00a0Tour\u00a02", false, {700, 23}},
                       {"hanoi(9,\u00a01,\u00a02,\u00a03)\u00a0\u2192 hanoi(8,\u00a01,\u00a03,\u00a02)\u00a0\u2192 "
                        "deplace(1,\u00a03)",
                        true, {150, 60}}};

@@ -159,6 +159,47 @@ private slots:
         QCOMPARE(w.currentPage(), QString("PageRegles"));
     }
 
+    // Closed, the drop-down ignores the keys that walk through the window
+    // or were meant as tower keys; only its open list picks.
+    void keysOverTheClosedDropDownKeepTheGame()
+    {
+        WindowDriver w;
+        w.activate();
+        w.menu("MenuModeManuel");
+        QVERIFY(w.clickIfUsable(w.button("ButtonMvt13")));
+        QComboBox *combo = w.count();
+        combo->setFocus();
+        for (int key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_End,
+                        Qt::Key_9, Qt::Key_H})
+            QTest::keyClick(combo, Qt::Key(key));
+        QCOMPARE(combo->currentText(), QString("4"));
+        QCOMPARE(w.currentPage(), QString("PageManuel"));
+        QCOMPARE(int(w.board().HAUTEUR[3]), 1);
+        QVERIFY(!combo->view()->isVisible());
+
+        // Each opening key shows the list; Escape closes it unchanged.
+        const QList<QPair<int, Qt::KeyboardModifiers>> openers{
+            {Qt::Key_Down, Qt::AltModifier}, {Qt::Key_F4, {}}, {Qt::Key_Space, {}}, {Qt::Key_Return, {}}};
+        for (const auto &[key, modifiers] : openers) {
+            QTest::keyClick(combo, Qt::Key(key), modifiers);
+            QVERIFY(QTest::qWaitForWindowExposed(combo->view()->window()));
+            QTest::keyClick(combo->view(), Qt::Key_Escape);
+            QTRY_VERIFY(!combo->view()->isVisible());
+            QCOMPARE(combo->currentText(), QString("4"));
+        }
+        QCOMPARE(w.currentPage(), QString("PageManuel"));
+
+        // In the open list the arrows and Enter pick.
+        QTest::keyClick(combo, Qt::Key_F4);
+        QVERIFY(QTest::qWaitForWindowExposed(combo->view()->window()));
+        QTest::keyClick(combo->view(), Qt::Key_Down);
+        QTest::keyClick(combo->view(), Qt::Key_Return);
+        QCOMPARE(combo->currentText(), QString("5"));
+        QCOMPARE(int(w.board().N), 5);
+        QCOMPARE(w.currentPage(), QString("PageRegles"));
+        QCOMPARE(combo->accessibleDescription(), QString("Alt+Bas ouvre la liste"));
+    }
+
     void dropDownIsNamedForScreenReaders()
     {
         WindowDriver w;

@@ -131,18 +131,17 @@ class RandomActionsTest : public QObject {
             return "tree: " + item->text(0);
         }
         if (roll < 34) {
-            // Tower keys, the hint's key, Escape.
-            const int keys[] = {Qt::Key_1, Qt::Key_2, Qt::Key_3, Qt::Key_H, Qt::Key_Escape};
-            const char *const texts[] = {"1", "2", "3", "h", ""};
-            const int pick = random.bounded(5);
+            // Tower keys, the hint's key, Escape, and the keys that would
+            // change the number of discs in a closed drop-down (they must
+            // not: the game under way would be lost).
+            const int keys[] = {Qt::Key_1, Qt::Key_2,    Qt::Key_3,  Qt::Key_H,        Qt::Key_Escape, Qt::Key_Tab,
+                                Qt::Key_5, Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_End};
+            const char *const texts[] = {"1", "2", "3", "h", "", "\t", "5", "", "", "", ""};
+            const int pick = random.bounded(int(std::size(keys)));
             QWidget *focus = QApplication::focusWidget();
-            const QString countBefore = w->count()->currentText();
             QKeyEvent press(QEvent::KeyPress, keys[pick], Qt::NoModifier, texts[pick]);
             QApplication::sendEvent(focus ? focus : w->form.get(), &press);
-            // In the drop-down a digit picks that number of discs.
-            if (focus == w->count() && w->count()->currentText() != countBefore)
-                mode = Mode::Idle;
-            return QString("key %1").arg(texts[pick]);
+            return QString("key %1 in %2").arg(keys[pick]).arg(focus ? focus->objectName() : QString("the window"));
         }
         if (roll < 36) {
             auto *box = w->find<QCheckBox>("CaseDevine");

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <deque>
 #include <vector>
 
@@ -88,7 +89,7 @@ TEST(ShortestSolution, ExactForEveryPositionUpToSixDiscs)
             const hanoi::ShortestSolution s = hanoi::shortestSolution(n, p);
             ASSERT_EQ(int(s.remaining), dist[code]) << "n=" << int(n) << " position " << code;
             if (s.remaining == 0) {
-                EXPECT_EQ(s.largest, 0);
+                EXPECT_EQ(s.steps, 0);
                 continue;
             }
             ASSERT_EQ(p[s.disc], s.from);
@@ -98,11 +99,25 @@ TEST(ShortestSolution, ExactForEveryPositionUpToSixDiscs)
             Position q = p;
             q[s.disc] = s.to;
             ASSERT_EQ(dist[encode(n, q)], dist[code] - 1);
-            // D is the largest disc off its place; the hinted disc is D or
-            // one of the discs that must first clear the way.
-            ASSERT_GE(s.largest, s.disc);
-            ASSERT_NE(p[s.largest], s.largestTo);
-            EXPECT_EQ(6 - p[s.largest] - s.largestTo, s.spare);
+            // The reasons, from the largest disc not on tower 3 down to the
+            // disc that moves: each misplaced disc's target is where the one
+            // before must clear its smaller discs, and every disc in between
+            // is there already.
+            ASSERT_GE(s.steps, 1);
+            hanoi::TOUR target = 3;
+            int above = n + 1;
+            for (int i = 0; i < s.steps; ++i) {
+                const hanoi::Misplaced &m = s.misplaced[i];
+                for (int d = above - 1; d > m.disc; --d)
+                    ASSERT_EQ(p[d], target) << "n=" << int(n) << " position " << code << " disc " << d;
+                ASSERT_EQ(m.to, target);
+                ASSERT_NE(p[m.disc], m.to);
+                ASSERT_EQ(6 - p[m.disc] - m.to, m.spare);
+                target = m.spare;
+                above = m.disc;
+            }
+            EXPECT_EQ(s.misplaced[s.steps - 1].disc, s.disc);
+            EXPECT_EQ(s.misplaced[s.steps - 1].to, s.to);
         }
     }
 }
@@ -113,16 +128,18 @@ TEST(ShortestSolution, NamedPositions)
         const char *name;
         DISQUE n;
         std::vector<int> towers;  // of discs 1..n
-        int d, a, b, D, X, Y, r;
+        int d, a, b, r;
+        std::vector<std::array<int, 3>> misplaced;  // disc, target, spare
     };
     const Case cases[] = {
-        {"start, 4 discs", 4, {1, 1, 1, 1}, 1, 1, 2, 4, 3, 2, 15},
-        {"start, 3 discs", 3, {1, 1, 1}, 1, 1, 3, 3, 3, 2, 7},
-        {"largest already home", 3, {1, 1, 3}, 1, 1, 2, 2, 3, 2, 3},
-        {"only disc 1 astray", 4, {2, 3, 3, 3}, 1, 2, 3, 1, 3, 1, 1},
-        {"largest free to move", 3, {2, 2, 1}, 3, 1, 3, 3, 3, 2, 4},
-        {"clear disc 1 first", 2, {3, 1}, 1, 3, 2, 2, 3, 2, 3},
-        {"solved", 3, {3, 3, 3}, 0, 0, 0, 0, 0, 0, 0},
+        {"start, 4 discs", 4, {1, 1, 1, 1}, 1, 1, 2, 15, {{4, 3, 2}, {3, 2, 3}, {2, 3, 2}, {1, 2, 3}}},
+        {"start, 3 discs", 3, {1, 1, 1}, 1, 1, 3, 7, {{3, 3, 2}, {2, 2, 3}, {1, 3, 2}}},
+        {"largest already home", 3, {1, 1, 3}, 1, 1, 2, 3, {{2, 3, 2}, {1, 2, 3}}},
+        {"only disc 1 astray", 4, {2, 3, 3, 3}, 1, 2, 3, 1, {{1, 3, 1}}},
+        {"largest free to move", 3, {2, 2, 1}, 3, 1, 3, 4, {{3, 3, 2}}},
+        {"clear disc 1 first", 2, {3, 1}, 1, 3, 2, 3, {{2, 3, 2}, {1, 2, 1}}},
+        {"a disc in between already cleared", 4, {1, 2, 2, 1}, 1, 1, 2, 9, {{4, 3, 2}, {1, 2, 3}}},
+        {"solved", 3, {3, 3, 3}, 0, 0, 0, 0, {}},
     };
     for (const Case &c : cases) {
         Position p{};
@@ -133,9 +150,12 @@ TEST(ShortestSolution, NamedPositions)
         EXPECT_EQ(s.disc, c.d) << c.name;
         EXPECT_EQ(s.from, c.a) << c.name;
         EXPECT_EQ(s.to, c.b) << c.name;
-        EXPECT_EQ(s.largest, c.D) << c.name;
-        EXPECT_EQ(s.largestTo, c.X) << c.name;
-        EXPECT_EQ(s.spare, c.Y) << c.name;
+        ASSERT_EQ(s.steps, c.misplaced.size()) << c.name;
+        for (std::size_t i = 0; i < c.misplaced.size(); ++i) {
+            EXPECT_EQ(s.misplaced[i].disc, c.misplaced[i][0]) << c.name << " step " << i;
+            EXPECT_EQ(s.misplaced[i].to, c.misplaced[i][1]) << c.name << " step " << i;
+            EXPECT_EQ(s.misplaced[i].spare, c.misplaced[i][2]) << c.name << " step " << i;
+        }
     }
 }
 
