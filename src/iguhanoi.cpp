@@ -29,6 +29,7 @@
 #include <QPixmap>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QTabBar>
 #include <QTabWidget>
@@ -201,7 +202,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     createControls();
     createNotebook();
     fitToFont();
-    move(kWindowPosition);
+    placeOnScreen();
     new WindowKeys(this, [this](const QKeyEvent &key) { return keyCommand(key); });
     for (QWidget *control : findChildren<QWidget *>())
         if (qobject_cast<QAbstractButton *>(control) || qobject_cast<QLabel *>(control))
@@ -518,6 +519,36 @@ void TForm1::fitToFont()
     resize(client_->width(), client_->height() + menuHeight);
 }
 
+// The window opens at its designed place and size where the screen has room
+// for them. On a smaller screen, or with a font that grew the window, it
+// opens in the screen's top left corner at the most the screen holds, and
+// its client area scrolls: the title bar's buttons and every control stay
+// within reach.
+void TForm1::placeOnScreen()
+{
+    const QRect available = screen()->availableGeometry();
+    const QRect designed(kWindowPosition, size());
+    if (available.contains(designed)) {
+        move(kWindowPosition);
+        return;
+    }
+    move(available.topLeft());
+    resize(size().boundedTo(available.size()));
+}
+
+// Once shown, the window manager's frame is known: a window that fitted the
+// screen only without it is brought back inside.
+void TForm1::keepFrameOnScreen()
+{
+    const QRect available = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (available.contains(frame))
+        return;
+    const QSize border = frame.size() - size();
+    move(available.topLeft());
+    resize(size().boundedTo(available.size() - border));
+}
+
 // The window's icon is decoded once the window has shown itself: before, it
 // would delay the first picture, and no one sees it sooner.
 void TForm1::paintEvent(QPaintEvent *event)
@@ -525,6 +556,7 @@ void TForm1::paintEvent(QPaintEvent *event)
     QMainWindow::paintEvent(event);
     if (!iconSet_) {
         iconSet_ = true;
+        QMetaObject::invokeMethod(this, &TForm1::keepFrameOnScreen, Qt::QueuedConnection);
         QMetaObject::invokeMethod(this, &TForm1::setIcon, Qt::QueuedConnection);
     }
 }

@@ -80,6 +80,8 @@ private:
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void setIcon();
+    void placeOnScreen();
+    void keepFrameOnScreen();
 
     hanoi::Board board_;
     hanoi::Film film_;

@@ -7,10 +7,12 @@
 #include <QCheckBox>
 #include <QFontDatabase>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionComboBox>
 #include <QTextLayout>
+#include <QWindow>
 
 class DisplayTest : public QObject {
     Q_OBJECT
@@ -250,17 +252,43 @@ private slots:
         QApplication::setPalette(original);
     }
 
+    // Where the screen has room, the window opens at its designed place and
+    // size; else in the screen's top left corner, no larger than the screen,
+    // frame included, and its client area scrolls to every control. (Run
+    // on screens of several sizes.)
+    void opensWithinTheScreen()
+    {
+        WindowDriver w;
+        const QRect available = w.form->screen()->availableGeometry();
+        auto *scroll = w.find<QScrollArea>("ClientScrollArea");
+        QTRY_VERIFY(available.contains(w.form->frameGeometry()));
+        QCOMPARE(w.find("ClientArea")->size(), QSize(1200, 687));
+        const QSize designed(1200, 687 + w.form->menuBar()->height());
+        const QMargins frame = w.form->windowHandle()->frameMargins();
+        const QRect designedFrame = QRect(QPoint(28, 120), designed).marginsAdded(frame);
+        if (available.contains(designedFrame)) {
+            QCOMPARE(w.form->pos(), QPoint(28, 120));
+            QCOMPARE(w.form->size(), designed);
+            QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+            QVERIFY(!scroll->verticalScrollBar()->isVisible());
+        } else {
+            QCOMPARE(w.form->pos(), available.topLeft());
+            QCOMPARE(w.form->frameGeometry().right(), std::min(available.right(), designedFrame.width() - 1));
+            QCOMPARE(w.form->frameGeometry().bottom(), std::min(available.bottom(), designedFrame.height() - 1));
+            if (available.width() < designedFrame.width())
+                QVERIFY(scroll->horizontalScrollBar()->isVisible());
+            if (available.height() < designedFrame.height())
+                QVERIFY(scroll->verticalScrollBar()->isVisible());
+        }
+    }
+
     // A window smaller than its client area scrolls; at its own size it does
     // not, and nothing has moved.
     void smallWindowScrolls()
     {
         WindowDriver w;
         auto *scroll = w.find<QScrollArea>("ClientScrollArea");
-        QApplication::processEvents();
-        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
-        QVERIFY(!scroll->verticalScrollBar()->isVisible());
-
-        w.form->resize(1000, 600);
+        w.form->resize(700, 500);
         QTRY_VERIFY(scroll->horizontalScrollBar()->isVisible());
         QVERIFY(scroll->verticalScrollBar()->isVisible());
         QCOMPARE(w.find("ClientArea")->size(), QSize(1200, 687));

@@ -34,8 +34,13 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Pilorine$' | he
 title=$(xdotool getwindowname "$window")
 [ "$title" = "Pilorine" ] || { echo "window title is '$title'"; exit 1; }
 
-# "Quitter" is the first command of the menu bar, at the window's top left.
+# The screen has room for it: the window opens at its designed place, with
+# its 1200-pixel wide client area under the menu bar.
 eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$X" -eq 28 ] && [ "$Y" -eq 120 ] && [ "$WIDTH" -eq 1200 ] && [ "$HEIGHT" -gt 687 ] \
+    || { echo "window at $X,$Y, $WIDTH x $HEIGHT; expected at 28,120, 1200 wide"; exit 1; }
+
+# "Quitter" is the first command of the menu bar, at the window's top left.
 sleep 0.5
 xdotool mousemove --sync $((X + 20)) $((Y + 10)) click 1
 

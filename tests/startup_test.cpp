@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QSignalSpy>
 
 #include <cstdlib>
@@ -42,8 +43,10 @@ private slots:
     {
         QCOMPARE(FORM1, form);
         QCOMPARE(form->windowTitle(), QString("Pilorine"));
-        QCOMPARE(form->pos(), QPoint(28, 120));
+        // The designed client area, whatever the screen; the window itself
+        // never larger than the screen (the display test tries several).
         QCOMPARE(client()->size(), QSize(1200, 687));
+        QTRY_VERIFY(form->screen()->availableGeometry().contains(form->frameGeometry()));
         QVERIFY(form->minimumSize() != form->maximumSize());  // resizable
 
         QMenuBar *bar = find<QMenuBar>("MainMenu1");
