@@ -1,6 +1,7 @@
 #include "iguhanoi.h"
 
 #include "call_chain.h"
+#include "call_chain_label.h"
 #include "call_ranges.h"
 #include "call_tree_window.h"
 #include "contrast.h"
@@ -356,7 +357,7 @@ void TForm1::createAutomaticPage(QWidget *page)
     connect(AvanceUnMvt, &QPushButton::clicked, this, &TForm1::AvanceUnMvtClick);
 
     LabelMouvement = placed(new QLabel(page), "LabelMouvement", kLabelMouvementGeometry);
-    LabelAppels = wrappedLabel(page, "LabelAppels", kLabelAppelsGeometry);
+    LabelAppels = placed(new CallChainLabel(page), "LabelAppels", kLabelAppelsGeometry);
 
     ReculeUnAppel = placed(new QPushButton(kReculeUnAppel, page), "ReculeUnAppel", kReculeUnAppelGeometry);
     connect(ReculeUnAppel, &QPushButton::clicked, this, &TForm1::ReculeUnAppelClick);

@@ -161,6 +161,37 @@ private slots:
         QVERIFY(w.find("LabelNbDisques")->geometry().right() < w.count()->x());
     }
 
+    // The chain's arrows read as arrows with every family: as wide as a
+    // character, as tall as most of a lower-case letter, centred on its
+    // middle. (Noto Sans Mono's own "→" is a small mark near the baseline.)
+    void chainArrowsAtTheTextsSize()
+    {
+        WindowDriver w;
+        w.pickCount(2);
+        w.menu("MenuModeAutomatic");
+        QTest::mouseClick(w.button("AvanceUnMvt"), Qt::LeftButton);
+        auto *chain = w.find<QLabel>("LabelAppels");
+        const QString text = chain->text();
+        const int arrow = text.indexOf(QChar(0x2192));
+        QVERIFY(arrow > 0);
+        const QFontMetrics metrics(chain->font());
+        QVERIFY(metrics.horizontalAdvance(text) < chain->contentsRect().width());  // one row
+        const QImage shot = chain->grab().toImage();
+        const int cellLeft = chain->contentsRect().left() + metrics.horizontalAdvance(text.left(arrow));
+        const int cellRight = chain->contentsRect().left() + metrics.horizontalAdvance(text.left(arrow + 1));
+        const QColor paper = shot.pixelColor(0, 0);
+        QRect ink;
+        for (int x = cellLeft; x < cellRight; ++x)
+            for (int y = 0; y < shot.height(); ++y)
+                if (qGray(shot.pixel(x, y)) < qGray(paper.rgb()) - 96)
+                    ink |= QRect(x, y, 1, 1);
+        QVERIFY(!ink.isEmpty());
+        QVERIFY2(ink.width() >= 0.6 * (cellRight - cellLeft), qPrintable(QString::number(ink.width())));
+        QVERIFY2(ink.height() >= 0.7 * metrics.xHeight(), qPrintable(QString::number(ink.height())));
+        const qreal middle = chain->contentsRect().top() + metrics.ascent() - metrics.xHeight() / 2.0;
+        QVERIFY2(std::abs(ink.center().y() - middle) <= 1.5, qPrintable(QString::number(ink.center().y())));
+    }
+
     // The window draws its texts from layouts kept between paints, and its
     // pages fill themselves with the notebook frame's colour: the pixels
     // must be exactly those of the platform style drawing them afresh.
