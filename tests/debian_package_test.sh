@@ -35,5 +35,10 @@ echo "Depends: $depends"
 for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
     echo "$depends" | grep -q "\\b$lib\\b" || { echo "not declared: $lib"; status=1; }
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Recommends: $recommends"
+for p in qt6-translations-l10n qt6-wayland; do
+    echo "$recommends" | grep -q "\b$p\b" || { echo "not recommended: $p"; status=1; }
+done
 [ "$(dpkg-deb -f "$deb" Package)" = pilorine ] || { echo "wrong package name"; status=1; }
 exit $status
