@@ -62,23 +62,28 @@ bool fitRowsInWidth(const PlacedRows &rows, int right, int gap)
         for (const Placed &p : row)
             controls.push_back(p.control);
         std::sort(controls.begin(), controls.end(), [](QWidget *a, QWidget *b) { return a->x() < b->x(); });
+        // Pushed right, off the control on their left; then, where that ran
+        // past the edge, pulled back left.
+        int left = 0;
+        for (QWidget *c : controls) {
+            c->move(std::max(c->x(), left), c->y());
+            left = c->x() + c->width() + gap;
+        }
         int limit = right;
         for (auto it = controls.rbegin(); it != controls.rend(); ++it) {
             QWidget *c = *it;
             c->move(std::min(c->x(), limit - c->width()), c->y());
             limit = c->x() - gap;
         }
-        // Too wide for the page: keep them apart, and say so.
-        int left = 0;
-        for (QWidget *c : controls) {
-            if (c->x() < left) {
-                c->move(left, c->y());
-                fits = false;
-            }
-            left = c->x() + c->width() + gap;
-        }
-        if (!controls.empty() && controls.back()->geometry().right() >= right)
+        // Too wide for the page: apart from one another, from the left edge.
+        if (limit + gap < 0) {
             fits = false;
+            left = 0;
+            for (QWidget *c : controls) {
+                c->move(left, c->y());
+                left = c->x() + c->width() + gap;
+            }
+        }
     }
     return fits;
 }
