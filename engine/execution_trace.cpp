@@ -1,0 +1,97 @@
+#include "execution_trace.h"
+
+namespace hanoi {
+
+CodeLines linesOf(Instruction kind, DISQUE m)
+{
+    const bool last = m == 1;  // the branch without recursive calls
+    switch (kind) {
+    case Instruction::None: return {0, 0};
+    case Instruction::Entry: return {1, 1};
+    case Instruction::Test: return {3, 2};
+    case Instruction::FirstCall: return {7, 5};
+    case Instruction::Move: return last ? CodeLines{4, 3} : CodeLines{8, 6};
+    case Instruction::SecondCall: return {9, 7};
+    case Instruction::End: return last ? CodeLines{11, 3} : CodeLines{11, 7};
+    }
+    return {0, 0};
+}
+
+HanoiCall calleeOf(const TraceStep &step)
+{
+    const HanoiCall &c = step.call;
+    if (step.kind == Instruction::FirstCall)
+        return {DISQUE(c.n - 1), c.source, c.but, c.transit};
+    if (step.kind == Instruction::SecondCall)
+        return {DISQUE(c.n - 1), c.transit, c.source, c.but};
+    return {};
+}
+
+MVT moveOf(const TraceStep &step)
+{
+    if (step.kind != Instruction::Move)
+        return {};
+    return {step.call.source, step.call.but};
+}
+
+void ExecutionTrace::record(DISQUE n)
+{
+    n_ = n;
+    steps_.clear();
+    movePositions_.clear();
+    if (n > 0) {
+        steps_.reserve(5u * (1u << n) - 5);
+        movePositions_.reserve(1u << n);
+    }
+    steps_.push_back({});
+    movePositions_.push_back(0);
+    if (n > 0)
+        run({n, 1, 2, 3}, 0);
+}
+
+void ExecutionTrace::add(Instruction kind, const HanoiCall &call, std::uint8_t depth,
+                         std::uint32_t entry)
+{
+    std::uint32_t moves = steps_.back().movesMade;
+    if (kind == Instruction::Move) {
+        ++moves;
+        movePositions_.push_back(std::uint32_t(steps_.size()));
+    }
+    steps_.push_back({kind, call, depth, moves, entry});
+}
+
+// The procedure itself, noting each instruction instead of moving discs.
+void ExecutionTrace::run(HanoiCall call, std::uint8_t depth)
+{
+    const auto entry = std::uint32_t(steps_.size());
+    add(Instruction::Entry, call, depth, entry);
+    add(Instruction::Test, call, depth, entry);
+    if (call.n > 1) {
+        add(Instruction::FirstCall, call, depth, entry);
+        run(calleeOf(steps_.back()), depth + 1);
+    }
+    add(Instruction::Move, call, depth, entry);
+    if (call.n > 1) {
+        add(Instruction::SecondCall, call, depth, entry);
+        run(calleeOf(steps_.back()), depth + 1);
+    }
+    add(Instruction::End, call, depth, entry);
+}
+
+CallsInProgress ExecutionTrace::callsInProgress(std::uint32_t p) const
+{
+    CallsInProgress result;
+    if (p == 0)
+        return result;
+    // A callee's Entry comes right after its caller's FirstCall or
+    // SecondCall, so the step before each entry is where the caller waits.
+    const TraceStep *step = &steps_[p];
+    result.count = std::uint8_t(step->depth + 1);
+    for (int d = step->depth; d >= 0; --d) {
+        result.calls[d] = {step->call, linesOf(step->kind, step->call.n)};
+        step = &steps_[step->entry - 1];
+    }
+    return result;
+}
+
+}  // namespace hanoi
