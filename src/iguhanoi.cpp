@@ -3,8 +3,9 @@
 #include "call_chain.h"
 #include "call_chain_label.h"
 #include "call_ranges.h"
-#include "call_tree_window.h"
 #include "contrast.h"
+#include "disc_panel.h"
+#include "execution_window.h"
 #include "count_drop_down.h"
 #include "focus.h"
 #include "guessing_game.h"
@@ -14,6 +15,7 @@
 #include "notebook_page.h"
 #include "page_background.h"
 #include "pilorine_style.h"
+#include "replay.h"
 #include "replay_texts.h"
 #include "window_keys.h"
 
@@ -123,7 +125,7 @@ const char *const kRecule = "Recule d'un mouvement";
 const char *const kAvance = "Avance d'un mouvement";
 const char *const kReculeUnAppel = "Recule d'un appel";
 const char *const kAvanceUnAppel = "Avance d'un appel";
-const char *const kArbre = "Arbre des appels";
+const char *const kArbre = "Ex\u00e9cution pas \u00e0 pas";
 
 const QColor kNavy{0, 0, 128};
 
@@ -188,6 +190,12 @@ int memoHeightForText(const QPlainTextEdit *memo, int width, const QString &text
     return rows.height() + margins + fm.lineSpacing();
 }
 
+void setStepButton(QPushButton *button, const char *caption, bool enabled)
+{
+    button->setText(caption);
+    setEnabledKeepingFocusOnPage(button, enabled);
+}
+
 }  // namespace
 
 TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
@@ -196,6 +204,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     setWindowTitle("Pilorine");
     // Every control inherits the fixed-pitch face from the window.
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    replay_ = new Replay(board_, this);
 
     style_ = new PilorineStyle;
     style_->setParent(this);
@@ -283,13 +292,21 @@ void TForm1::createControls()
     connect(NbDisques, &QComboBox::activated, this, &TForm1::NbDisquesChange);
 
     for (DISQUE d = 1; d <= NMAX; ++d) {
-        auto *panel = new QLabel(client_);
+        auto *panel = new DiscPanel(client_);
         panel->setObjectName(QString("Panel%1").arg(d));
         panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
         panel->setAlignment(Qt::AlignCenter);
         panel->setAutoFillBackground(true);
         panel->setAccessibleName(QString("Disque %1").arg(d));
         Panel[d] = panel;
+    }
+    // Under each tower label, its role in the call the execution window
+    // shows at work.
+    for (TOUR t = 1; t <= 3; ++t) {
+        auto *role = new QLabel(client_);
+        role->setObjectName(QString("LabelRole%1").arg(t));
+        role->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        LabelRole[t] = role;
     }
 }
 
@@ -383,9 +400,17 @@ void TForm1::createAutomaticPage(QWidget *page)
     for (std::size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
 
-    // The tree of calls has a window of its own, built when first shown.
-    FenetreAppels = new CallTreeWindow(this);
-    connect(FenetreAppels, &CallTreeWindow::replayRequested, this, &TForm1::replayTo);
+    // The execution window has contents built when first shown; its keys
+    // are the replay's, and Escape closes it.
+    FenetreAppels = new ExecutionWindow(this, replay_, style_);
+    connect(FenetreAppels, &ExecutionWindow::shownChanged, this, [this](bool shown) {
+        executionShown_ = shown;
+        showCallOnBoard();
+    });
+    new WindowKeys(
+        FenetreAppels, [this](const QKeyEvent &key) { return executionWindowKey(key); },
+        [this](const QWidget *focused, const QKeyEvent &key) { return FenetreAppels->keepsKey(focused, key); });
+    connect(replay_, &Replay::changed, this, &TForm1::showReplayPosition);
 }
 
 void TForm1::createReadingPages()
@@ -422,6 +447,7 @@ void TForm1::fitToFont()
                        {NbDisques->sizeHint().width(), dropDownHeight(NbDisques, kNbDisquesGeometry.height())});
     for (TOUR t = 1; t <= 3; ++t)
         LabelTour[t]->adjustSize();
+    placeRoleLabels();
     const auto placeLabelBefore = [](QLabel *label, QRect design, int limit) {
         label->adjustSize();
         label->move(std::min(design.left(), limit - kLabelGap - label->width()), design.top());
@@ -600,7 +626,7 @@ void TForm1::FormCreate()
 
     // The towers were cleared above.
     board_.stackOnFirstTower();
-    film_.PTMVT = 0;
+    replay_->rewind();
 
     setPageState(PageState::Idle);
     PageControl1->setTabText(PageControl1->indexOf(PageRegles), "Règles");
@@ -632,6 +658,22 @@ void TForm1::HABILLAGE()
 
     for (TOUR t = 1; t <= 3; ++t)
         LabelTour[t]->move(AXE[t] - 15, 370);
+    placeRoleLabels();
+}
+
+// Each role centred under its tower's label; beside it when a large font
+// leaves no room above the notebook.
+void TForm1::placeRoleLabels()
+{
+    const QFontMetrics metrics = LabelRole[1]->fontMetrics();
+    const QSize size(metrics.horizontalAdvance(QStringLiteral("transit")) + 2 * kLabelGap, metrics.height());
+    for (TOUR t = 1; t <= 3; ++t) {
+        const QRect tower = LabelTour[t]->geometry();
+        QRect role(QPoint(tower.center().x() - size.width() / 2, tower.bottom() + 1 + kLabelGap), size);
+        if (role.bottom() + kLabelGap >= kPageControlGeometry.top())
+            role.moveTo(tower.right() + 1 + kLabelGap, tower.top());
+        LabelRole[t]->setGeometry(role);
+    }
 }
 
 void TForm1::setPageState(PageState state)
@@ -679,7 +721,7 @@ void TForm1::MenuModeManuelClick()
     board_.clearTowers();
     HABILLAGE();
     board_.stackOnFirstTower();
-    film_.PTMVT = 0;
+    replay_->rewind();
     setPageState(PageState::Manual);
     MAJBOUTONS();
     PageControl1->setVisible(true);
@@ -714,67 +756,52 @@ void TForm1::NbDisquesChange()
     guessing_->restart();
 }
 
-namespace {
-
-void setStepButton(QPushButton *button, const char *caption, bool enabled)
-{
-    button->setText(caption);
-    setEnabledKeepingFocusOnPage(button, enabled);
-}
-
-}  // namespace
-
 // Records the whole solution for the current number of discs and opens the
 // replay at its start.
 void TForm1::MenuModeAutomaticClick()
 {
     board_.clearTowers();
-    film_.record(board_.N);  // also rewinds the cursor
-    FenetreAppels->setSolution(board_.N);
     HABILLAGE();
     board_.stackOnFirstTower();
-    setStepButton(AvanceUnMvt, kAvance, true);
-    setStepButton(ReculeUnMvt, "Début", false);
     guessing_->restart();
-    showReplayPosition();
+    replay_->record(board_.N);  // stands before the first call; the views follow
     setPageState(PageState::Automatic);
     PageControl1->setVisible(true);
     AvanceUnMvt->setFocus(Qt::OtherFocusReason);
 }
 
+// The step buttons only ask the replay to move; what they show follows from
+// where it then stands.
 void TForm1::AvanceUnMvtClick()
 {
-    LabelBloc->clear();
-    film_.AVANCEFILM(board_);
-    if (film_.PTMVT > 0)
-        setStepButton(ReculeUnMvt, kRecule, true);
-    if (film_.PTMVT < film_.NBMVT)
-        setStepButton(AvanceUnMvt, kAvance, true);
-    else
-        setStepButton(AvanceUnMvt, "Fin", false);
-    showReplayPosition();
+    if (replay_->move() < replay_->moveCount())
+        replay_->goToMove(replay_->move() + 1);
 }
 
 void TForm1::ReculeUnMvtClick()
 {
-    LabelBloc->clear();
-    film_.RECULEFILM(board_);
-    if (film_.PTMVT > 0)
-        setStepButton(ReculeUnMvt, kRecule, true);
-    else
-        setStepButton(ReculeUnMvt, "Début", false);
-    if (film_.PTMVT < film_.NBMVT)
-        setStepButton(AvanceUnMvt, kAvance, true);
-    showReplayPosition();
+    if (replay_->move() > 0)
+        replay_->goToMove(replay_->move() - 1);
 }
 
-// "Mouvement k / T : disque d, Tour a --> Tour b" and the calls of hanoi, as
-// the lesson writes them, that recorded move k. A no-break space keeps the
-// colon with its word, as French typography wants.
+// Where the replay stands, after any change: the step buttons, "Mouvement
+// k / T : disque d, Tour a --> Tour b" and the calls of hanoi, as the lesson
+// writes them, that recorded move k, exactly as stepping there move by move
+// would leave them. A no-break space keeps the colon with its word, as
+// French typography wants.
 void TForm1::showReplayPosition()
 {
-    const std::uint32_t k = film_.PTMVT;
-    QString position = QString("Mouvement %1 / %2").arg(k).arg(film_.NBMVT);
+    const std::uint32_t k = replay_->move(), total = replay_->moveCount();
+    if (k > 0)
+        setStepButton(ReculeUnMvt, kRecule, true);
+    else
+        setStepButton(ReculeUnMvt, "D\u00e9but", false);
+    if (k < total)
+        setStepButton(AvanceUnMvt, kAvance, true);
+    else
+        setStepButton(AvanceUnMvt, "Fin", false);
+
+    QString position = QString("Mouvement %1 / %2").arg(k).arg(total);
     QString calls;
     if (k >= 1) {
         const hanoi::CallChain chain = hanoi::callChainOf(board_.N, k);
@@ -786,55 +813,52 @@ void TForm1::showReplayPosition()
     }
     LabelMouvement->setText(position);
     LabelAppels->setText(calls);
-    setEnabledKeepingFocusOnPage(AvanceUnAppel, k < film_.NBMVT);
+    LabelBloc->clear();  // a jump says what it did once it has moved
+    setEnabledKeepingFocusOnPage(AvanceUnAppel, k < total);
     setEnabledKeepingFocusOnPage(ReculeUnAppel, k > 0);
-    FenetreAppels->setCursor(k);
-    guessing_->showPosition(k >= film_.NBMVT, board_);
+    guessing_->showPosition(k >= total, board_);
+    showCallOnBoard();
+}
+
+// While the execution window is shown and a call is at work, the towers'
+// roles in that call under their labels, and its discs framed.
+void TForm1::showCallOnBoard()
+{
+    const std::uint32_t p = replay_->instruction();
+    const bool shown = executionShown_ && pageState_ == PageState::Automatic && p > 0;
+    const hanoi::HanoiCall call = shown ? replay_->trace().at(p).call : hanoi::HanoiCall{};
+    for (TOUR t = 1; t <= 3; ++t)
+        LabelRole[t]->setText(!shown              ? QString()
+                              : t == call.source  ? QStringLiteral("source")
+                              : t == call.transit ? QStringLiteral("transit")
+                                                  : QStringLiteral("but"));
+    for (DISQUE d = 1; d <= NMAX; ++d)
+        Panel[d]->setFramed(shown && d <= call.n);
 }
 
 // The pupil's guess of the next move: the replay takes that step, as
 // "Avance d'un mouvement" does, and says whether the guess was right.
 void TForm1::DevineClick(TOUR T1, TOUR T2)
 {
-    if (film_.PTMVT >= film_.NBMVT)
+    const std::uint32_t k = replay_->move();
+    if (k >= replay_->moveCount())
         return;
-    const hanoi::MVT played = film_.FILM[film_.PTMVT + 1];
-    const DISQUE disc = hanoi::callChainOf(board_.N, film_.PTMVT + 1).disc;
-    guessing_->judge({T1, T2}, played, disc);
+    const hanoi::MVT played = replay_->film().FILM[k + 1];
+    const DISQUE disc = hanoi::callChainOf(board_.N, k + 1).disc;
     AvanceUnMvtClick();
-}
-
-// Plays or takes back recorded moves one by one, with the same forward and
-// backward steps as the step buttons, until the replay stands after move
-// `target`; then shows where it stands, as the step buttons would have left
-// it. The window repaints once, when the handler returns.
-void TForm1::playTo(std::uint32_t target)
-{
-    while (film_.PTMVT < target)
-        film_.AVANCEFILM(board_);
-    while (film_.PTMVT > target)
-        film_.RECULEFILM(board_);
-    const std::uint32_t k = film_.PTMVT;
-    if (k > 0)
-        setStepButton(ReculeUnMvt, kRecule, true);
-    else
-        setStepButton(ReculeUnMvt, "Début", false);
-    if (k < film_.NBMVT)
-        setStepButton(AvanceUnMvt, kAvance, true);
-    else
-        setStepButton(AvanceUnMvt, "Fin", false);
-    showReplayPosition();
+    guessing_->judge({T1, T2}, played, disc);
 }
 
 // Plays the largest call that starts with the next move, or else that move.
 void TForm1::AvanceUnAppelClick()
 {
-    if (film_.PTMVT >= film_.NBMVT)
+    const std::uint32_t k = replay_->move();
+    if (k >= replay_->moveCount())
         return;
-    const hanoi::CallJump jump = hanoi::jumpForward(board_.N, film_.PTMVT);
-    const hanoi::MVT move = film_.FILM[film_.PTMVT + 1];
-    const DISQUE disc = hanoi::callChainOf(board_.N, film_.PTMVT + 1).disc;
-    playTo(jump.target);
+    const hanoi::CallJump jump = hanoi::jumpForward(board_.N, k);
+    const hanoi::MVT move = replay_->film().FILM[k + 1];
+    const DISQUE disc = hanoi::callChainOf(board_.N, k + 1).disc;
+    replay_->goToMove(jump.target);
     LabelBloc->setText(blockText(jump, move, disc, false));
 }
 
@@ -842,12 +866,13 @@ void TForm1::AvanceUnAppelClick()
 // that move.
 void TForm1::ReculeUnAppelClick()
 {
-    if (film_.PTMVT == 0)
+    const std::uint32_t k = replay_->move();
+    if (k == 0)
         return;
-    const hanoi::CallJump jump = hanoi::jumpBackward(board_.N, film_.PTMVT);
-    const hanoi::MVT move = film_.FILM[film_.PTMVT];
-    const DISQUE disc = hanoi::callChainOf(board_.N, film_.PTMVT).disc;
-    playTo(jump.target);
+    const hanoi::CallJump jump = hanoi::jumpBackward(board_.N, k);
+    const hanoi::MVT move = replay_->film().FILM[k];
+    const DISQUE disc = hanoi::callChainOf(board_.N, k).disc;
+    replay_->goToMove(jump.target);
     LabelBloc->setText(blockText(jump, move, disc, true));
 }
 
@@ -856,31 +881,35 @@ void TForm1::BoutonArbreClick()
     FenetreAppels->showAndRaise();
 }
 
-// A move or a call chosen in the tree of calls.
-void TForm1::replayTo(quint32 k)
+// The replay's keys: → and ← a move, Ctrl+→ and Ctrl+← a call, as the
+// buttons they stand for and only while those are usable; Shift+→ and
+// Shift+← an instruction.
+bool TForm1::replayKey(const QKeyEvent &key)
 {
-    if (pageState_ != PageState::Automatic || k > film_.NBMVT)
-        return;
-    playTo(k);
-    LabelBloc->clear();
+    if (key.key() != Qt::Key_Right && key.key() != Qt::Key_Left)
+        return false;
+    const bool forward = key.key() == Qt::Key_Right;
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ShiftModifier) {
+        const std::uint32_t p = replay_->instruction();
+        if (forward || p > 0)
+            replay_->goToInstruction(forward ? p + 1 : p - 1);
+        return true;
+    }
+    QPushButton *button = modifiers == Qt::ControlModifier ? (forward ? AvanceUnAppel : ReculeUnAppel)
+                          : modifiers == Qt::NoModifier    ? (forward ? AvanceUnMvt : ReculeUnMvt)
+                                                           : nullptr;
+    if (button && button->isEnabled())
+        button->click();
+    return button != nullptr;
 }
 
 // Keys that work wherever the focus is on the page, as the buttons they
 // stand for, and only while those buttons are usable.
 bool TForm1::keyCommand(const QKeyEvent &key)
 {
-    if (pageState_ == PageState::Automatic) {
-        const bool ctrl = key.modifiers() & Qt::ControlModifier;
-        const auto press = [](QPushButton *button) {
-            if (button->isEnabled())
-                button->click();
-            return true;
-        };
-        if (key.key() == Qt::Key_Right)
-            return press(ctrl ? AvanceUnAppel : AvanceUnMvt);
-        if (key.key() == Qt::Key_Left)
-            return press(ctrl ? ReculeUnAppel : ReculeUnMvt);
-    }
+    if (pageState_ == PageState::Automatic)
+        return replayKey(key);
     if (pageState_ == PageState::Manual) {
         // Two tower keys: the move's button, if usable.
         hanoi::MVT typed;
@@ -894,6 +923,26 @@ bool TForm1::keyCommand(const QKeyEvent &key)
         return used;
     }
     return false;
+}
+
+// In the execution window: the replay's keys, Escape closes it, Ctrl+Q
+// quits as in the main window.
+bool TForm1::executionWindowKey(const QKeyEvent &key)
+{
+    if (key.key() == Qt::Key_Escape && !(key.modifiers() & ~Qt::KeypadModifier)) {
+        FenetreAppels->hide();
+        return true;
+    }
+    if (key.matches(QKeySequence::Quit) || (key.key() == Qt::Key_Q && key.modifiers() == Qt::ControlModifier)) {
+        MenuQuitterClick();
+        return true;
+    }
+    return replayKey(key);
+}
+
+const hanoi::Film &TForm1::film() const
+{
+    return replay_->film();
 }
 
 void TForm1::discPlaced(DISQUE d, TOUR t, std::uint8_t level)

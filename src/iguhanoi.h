@@ -10,7 +10,9 @@
 #include <array>
 #include <cstdint>
 
-class CallTreeWindow;
+class DiscPanel;
+class ExecutionWindow;
+class Replay;
 class QAction;
 class GuessingGame;
 class ManualCoach;
@@ -37,7 +39,9 @@ public:
     // The board the window shows.
     const hanoi::Board &board() const { return board_; }
     // The recorded solution and its replay cursor.
-    const hanoi::Film &film() const { return film_; }
+    const hanoi::Film &film() const;
+    // The replay: the film and the instruction of the procedure at work.
+    const Replay &replay() const { return *replay_; }
 
     // The three configurations of the notebook.
     enum class PageState { Idle, Manual, Automatic };
@@ -52,7 +56,6 @@ public slots:
     void AvanceUnAppelClick();
     void ReculeUnAppelClick();
     void BoutonArbreClick();
-    void replayTo(quint32 k);
     void DevineClick(hanoi::TOUR T1, hanoi::TOUR T2);
 
     // The handler of the six move buttons ButtonMvt12 ... ButtonMvt32: moves
@@ -73,8 +76,11 @@ private:
     void setPageState(PageState state);
     void MAJBOUTONS();
     void showReplayPosition();
-    void playTo(std::uint32_t target);
+    void showCallOnBoard();
+    void placeRoleLabels();
     bool keyCommand(const QKeyEvent &key);
+    bool replayKey(const QKeyEvent &key);
+    bool executionWindowKey(const QKeyEvent &key);
 
     void discPlaced(hanoi::DISQUE d, hanoi::TOUR t, std::uint8_t level) override;
     void changeEvent(QEvent *event) override;
@@ -84,7 +90,7 @@ private:
     void keepFrameOnScreen();
 
     hanoi::Board board_;
-    hanoi::Film film_;
+    Replay *replay_ = nullptr;  // the one writer of the film and its cursors
 
     // Geometry tables, indexed from 1 and filled at start-up.
     std::array<std::uint16_t, 4> AXE{};      // x of each tower's axis
@@ -98,7 +104,8 @@ private:
     QLabel *LabelNbDisques = nullptr;
     QLabel *LabelMode = nullptr;
     QComboBox *NbDisques = nullptr;
-    std::array<QLabel *, 10> Panel{};  // [1..9]: the disc widgets
+    std::array<DiscPanel *, 10> Panel{};  // [1..9]: the disc widgets
+    std::array<QLabel *, 4> LabelRole{};  // [1..3]: the towers' roles in the call at work
     QTabWidget *PageControl1 = nullptr;
     QWidget *PageManuel = nullptr;
     QWidget *PageAutomatic = nullptr;
@@ -114,8 +121,9 @@ private:
     QPushButton *ReculeUnAppel = nullptr;  // the replay by whole calls
     QPushButton *AvanceUnAppel = nullptr;
     QLabel *LabelBloc = nullptr;          // what the last jump did
-    QPushButton *BoutonArbre = nullptr;   // shows the tree of calls
-    CallTreeWindow *FenetreAppels = nullptr;
+    QPushButton *BoutonArbre = nullptr;   // shows the execution window
+    ExecutionWindow *FenetreAppels = nullptr;
+    bool executionShown_ = false;
     PageState pageState_ = PageState::Idle;
 
     ManualCoach *coach_ = nullptr;       // move count, hint, tower keys

@@ -5,11 +5,18 @@
 #include <QKeyEvent>
 #include <QTabBar>
 
-WindowKeys::WindowKeys(QWidget *window, std::function<bool(const QKeyEvent &)> handler)
-    : QObject(window), window_(window), handler_(std::move(handler))
+WindowKeys::WindowKeys(QWidget *window, Handler handler, KeepsKey keeps)
+    : QObject(window), window_(window), handler_(std::move(handler)), keeps_(std::move(keeps))
 {
     // Before the focused control sees the key, wherever in the window it is.
     qApp->installEventFilter(this);
+}
+
+// Text boxes move their cursor, the tab strip changes page. (The closed
+// drop-down only opens its list: the other keys act as anywhere else.)
+bool WindowKeys::textBoxesAndTabsKeepKeys(const QWidget *focused, const QKeyEvent &)
+{
+    return qobject_cast<const QAbstractScrollArea *>(focused) || qobject_cast<const QTabBar *>(focused);
 }
 
 bool WindowKeys::eventFilter(QObject *watched, QEvent *event)
@@ -22,9 +29,8 @@ bool WindowKeys::eventFilter(QObject *watched, QEvent *event)
     QWidget *receiver = focus ? focus : window_;
     if (watched != receiver || receiver->window() != window_)
         return false;
-    // Text boxes move their cursor, the tab strip changes page. (The closed
-    // drop-down only opens its list: the other keys act as anywhere else.)
-    if (qobject_cast<QAbstractScrollArea *>(receiver) || qobject_cast<QTabBar *>(receiver))
+    const auto &key = *static_cast<QKeyEvent *>(event);
+    if (keeps_(receiver, key))
         return false;
-    return handler_(*static_cast<QKeyEvent *>(event));
+    return handler_(key);
 }

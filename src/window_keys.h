@@ -1,6 +1,6 @@
-// Keys that act on the window wherever its keyboard focus is, except in the
-// controls where keys already mean something: the text boxes and the
-// notebook's tab strip.
+// Keys that act on a window wherever its keyboard focus is, except where the
+// focused control keeps them: by default the text boxes and the notebook's
+// tab strip, where keys already mean something.
 #pragma once
 
 #include <QObject>
@@ -12,14 +12,21 @@ class QWidget;
 
 class WindowKeys : public QObject {
 public:
-    // `handler` sees each key pressed in `window` outside those controls and
-    // says whether it used it.
-    WindowKeys(QWidget *window, std::function<bool(const QKeyEvent &)> handler);
+    using Handler = std::function<bool(const QKeyEvent &)>;
+    // Whether the focused control keeps a key for itself.
+    using KeepsKey = std::function<bool(const QWidget *focused, const QKeyEvent &)>;
+
+    // `handler` sees each key pressed in `window` that the focused control
+    // does not keep, and says whether it used it.
+    WindowKeys(QWidget *window, Handler handler, KeepsKey keeps = textBoxesAndTabsKeepKeys);
+
+    static bool textBoxesAndTabsKeepKeys(const QWidget *focused, const QKeyEvent &key);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     QWidget *window_;
-    std::function<bool(const QKeyEvent &)> handler_;
+    Handler handler_;
+    KeepsKey keeps_;
 };

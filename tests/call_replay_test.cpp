@@ -1,6 +1,7 @@
 // The replay by whole calls, what it says it did, the tree of calls in its
 // own window, and the arrow keys.
 
+#include "replay.h"
 #include "window_driver.h"
 
 #include <QPlainTextEdit>
@@ -114,7 +115,8 @@ private slots:
         WindowDriver w;
         openReplay(w, 1);
         QTreeWidget *tree = openTree(w);
-        QCOMPARE(w.find("FenetreAppels")->windowTitle(), "Pilorine " + QString(QChar(0x2014)) + " arbre des appels");
+        QCOMPARE(w.find("FenetreAppels")->windowTitle(), "Pilorine " + QString(QChar(0x2014)) + " exécution de hanoi");
+        QCOMPARE(w.button("BoutonArbre")->text(), QString("Exécution pas à pas"));
         QCOMPARE(tree->topLevelItemCount(), 1);
         QCOMPARE(itemCount(tree->topLevelItem(0)), 2);
 
@@ -145,7 +147,8 @@ private slots:
         // The pupil cannot tick a box.
         QVERIFY(!(tree->currentItem()->flags() & Qt::ItemIsUserCheckable));
 
-        // Activating a move, then a call, takes the replay there, as steps do.
+        // Activating a move takes the replay there, as steps do; a call, to
+        // its entry, the board as it stood before the call's first move.
         emit tree->itemActivated(top->child(1), 0);
         QCOMPARE(cursor(w), 4u);
         WindowDriver stepped;
@@ -154,12 +157,14 @@ private slots:
             QTest::mouseClick(stepped.button("AvanceUnMvt"), Qt::LeftButton);
         QCOMPARE(w.replayState(), stepped.replayState());
 
-        tree->setCurrentItem(top->child(0));
+        tree->setCurrentItem(top->child(2));
         tree->setFocus();
         QTest::keyClick(tree, Qt::Key_Return);
-        QCOMPARE(cursor(w), 3u);
-        QCOMPARE(top->child(0)->checkState(0), Qt::Checked);
-        QCOMPARE(top->child(1)->checkState(0), Qt::Unchecked);
+        QCOMPARE(cursor(w), 4u);
+        QCOMPARE(w.form->replay().trace().at(w.form->replay().instruction()).kind, hanoi::Instruction::Entry);
+        QCOMPARE(w.form->replay().trace().at(w.form->replay().instruction()).call.source, 2);
+        QCOMPARE(top->child(1)->checkState(0), Qt::Checked);
+        QCOMPARE(top->child(2)->checkState(0), Qt::Unchecked);
         QCOMPARE(bloc(w), QString());
 
         // Leaving automatic mode hides the window.

@@ -1,0 +1,83 @@
+// The execution window: the recursive procedure running, bound to the
+// replay. The tree of every call and move, the procedure's listing with the
+// line at work, the calls in progress, what the instruction does, and steps
+// by instruction.
+#pragma once
+
+#include "execution_texts.h"
+#include "types.h"
+
+#include <QWidget>
+
+#include <cstdint>
+#include <set>
+#include <vector>
+
+class QComboBox;
+class QKeyEvent;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QStyle;
+class QTreeWidget;
+class QTreeWidgetItem;
+class Replay;
+
+class ExecutionWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // A window of its own, owned by the main window and closed with it. Its
+    // contents are made when it is first shown.
+    ExecutionWindow(QWidget *mainWindow, Replay *replay, QStyle *buttonStyle);
+
+    void showAndRaise();
+
+    // The tree keeps the plain and Ctrl arrows to browse itself.
+    bool keepsKey(const QWidget *focused, const QKeyEvent &key) const;
+
+signals:
+    // Shown or hidden: the board shows the call at work only while it is.
+    void shownChanged(bool shown);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    void createContents();
+    void placeBesideMainWindow();
+    void buildTree();
+    void showPosition();
+    void showTree(std::uint32_t k);
+    void keepPathOpen(QTreeWidgetItem *current);
+    void fillListing();
+    void activated(QTreeWidgetItem *item);
+    Listing listing() const;
+
+    QWidget *mainWindow_;
+    Replay *replay_;
+    QStyle *buttonStyle_;
+
+    QTreeWidget *tree_ = nullptr;
+    QComboBox *ChoixLangage = nullptr;
+    QListWidget *ListeCode = nullptr;
+    QListWidget *PileAppels = nullptr;
+    QLabel *LabelEtape = nullptr;
+    QPushButton *ReculeUneInstruction = nullptr;
+    QPushButton *AvanceUneInstruction = nullptr;
+
+    bool placed_ = false;
+    bool showing_ = false;       // the lists are being set from the replay
+    hanoi::DISQUE treeFor_ = 0;  // the number of discs the tree was built for
+    // moveItems_[j] for the moves 1..2^n - 1; calls in the recursion's order.
+    std::vector<QTreeWidgetItem *> moveItems_;
+    struct CallItem {
+        QTreeWidgetItem *item;
+        std::uint32_t first, own, last;
+    };
+    std::vector<CallItem> callItems_;
+    // Branches the replay opened to show its move, closed again when it
+    // moves elsewhere (those the pupil opened stay open).
+    std::set<QTreeWidgetItem *> openedByReplay_;
+};

@@ -1,0 +1,59 @@
+// The one writer of the replay: the film, its move cursor and the
+// instruction the procedure stands at move only through it.
+#pragma once
+
+#include "board.h"
+#include "replay_cursor.h"
+
+#include <QObject>
+
+#include <cstdint>
+
+// Shaped like QUndoStack: the views (labels, step buttons, the execution
+// window, the guessing game) subscribe to changed() and show the position;
+// the handlers only ask it to move. One signal per change, none when a
+// request changes nothing.
+class Replay : public QObject {
+    Q_OBJECT
+
+public:
+    Replay(hanoi::Board &board, QObject *parent) : QObject(parent), board_(board) {}
+
+    // A new recording for n discs, standing before the first call; the
+    // board stacked on tower 1 by the caller.
+    void record(hanoi::DISQUE n)
+    {
+        cursor_.record(n);
+        emit changed();
+    }
+    // A game by hand starts: the board was restacked, the cursor starts again.
+    void rewind()
+    {
+        if (cursor_.rewind())
+            emit changed();
+    }
+    void goToInstruction(std::uint32_t p)
+    {
+        if (cursor_.goToInstruction(p, board_))
+            emit changed();
+    }
+    void goToMove(std::uint32_t k)
+    {
+        if (cursor_.goToMove(k, board_))
+            emit changed();
+    }
+
+    std::uint32_t instruction() const { return cursor_.instruction(); }
+    std::uint32_t move() const { return cursor_.film().PTMVT; }
+    std::uint32_t moveCount() const { return cursor_.film().NBMVT; }
+    const hanoi::Film &film() const { return cursor_.film(); }
+    const hanoi::ExecutionTrace &trace() const { return cursor_.trace(); }
+    const hanoi::Board &board() const { return board_; }
+
+signals:
+    void changed();
+
+private:
+    hanoi::Board &board_;
+    hanoi::ReplayCursor cursor_;
+};
