@@ -9,6 +9,9 @@
 // are framed in orange, inside their navy rectangle; their numbers are
 // untouched.
 class DiscPanel : public QLabel {
+    Q_OBJECT
+    Q_PROPERTY(bool framed READ isFramed)
+
 public:
     using QLabel::QLabel;
 

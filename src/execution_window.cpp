@@ -44,6 +44,8 @@ QListWidget *readOnlyList(QWidget *parent, const char *name, const char *accessi
     list->setAccessibleName(accessibleName);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setUniformItemSizes(true);
+    // A row wider than the list scrolls it sideways rather than be cut off.
+    list->setTextElideMode(Qt::ElideNone);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     return list;
 }
@@ -79,6 +81,7 @@ void ExecutionWindow::createContents()
     tree_->header()->setStretchLastSection(false);
     tree_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     tree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    tree_->setTextElideMode(Qt::ElideNone);
     // A double click takes the replay to the item; folding the item back
     // there would hide what the pupil asked for. The arrows beside the items
     // and the keyboard still fold and unfold.
@@ -173,9 +176,8 @@ void ExecutionWindow::showAndRaise()
 
 bool ExecutionWindow::keepsKey(const QWidget *focused, const QKeyEvent &key) const
 {
-    if (focused != tree_ || !tree_)
-        return false;
-    return !(key.modifiers() & Qt::ShiftModifier) || (key.key() != Qt::Key_Left && key.key() != Qt::Key_Right);
+    const bool arrow = key.key() == Qt::Key_Left || key.key() == Qt::Key_Right;
+    return tree_ && focused == tree_ && arrow && !(key.modifiers() & Qt::ShiftModifier);
 }
 
 void ExecutionWindow::showEvent(QShowEvent *event)

@@ -33,7 +33,8 @@ public:
 
     void showAndRaise();
 
-    // The tree keeps the plain and Ctrl arrows to browse itself.
+    // The tree keeps the plain and Ctrl arrows to browse itself; Shift+arrows,
+    // Escape and Ctrl+Q are the window's there too.
     bool keepsKey(const QWidget *focused, const QKeyEvent &key) const;
 
 signals:
