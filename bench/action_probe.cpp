@@ -10,6 +10,13 @@
 //     step     an automatic step (alternating forward and back)
 //     replay9  COUNT is ignored: the 9-disc replay to its end and back,
 //              1,022 steps (compare with 1,022 empty clicks)
+//     show9    COUNT is ignored: the execution window shown for the first
+//              time, with the 9-disc replay recorded
+//     showempty  COUNT is ignored: an empty top-level window of the same
+//              size shown, in the same process (compare with show9)
+//     instruction  a step by instruction with the execution window shown
+//              (alternating forward and back, as "step" does; compare with
+//              empty clicks)
 
 #include "french.h"
 #include "iguhanoi.h"
@@ -19,6 +26,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
+#include <QWidget>
 
 #include <cstdio>
 #include <cstring>
@@ -44,7 +52,8 @@ __attribute__((noinline)) void measuredActions(int count, const std::function<vo
 int main(int argc, char *argv[])
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s empty|move|guess|jump|step|replay9 COUNT\n", argv[0]);
+        std::fprintf(stderr, "usage: %s empty|move|guess|jump|step|replay9|show9|showempty|instruction COUNT\n",
+                     argv[0]);
         return 2;
     }
     const char *kind = argv[1];
@@ -94,6 +103,30 @@ int main(int argc, char *argv[])
         form.MenuModeAutomaticClick();
         count = 2 * 511;
         action = [&](int i) { clickAndPaint(button(i < 511 ? "AvanceUnMvt" : "ReculeUnMvt")); };
+    } else if (!std::strcmp(kind, "show9") || !std::strcmp(kind, "showempty")) {
+        discs(9);
+        form.MenuModeAutomaticClick();
+        QWidget *window = form.findChild<QWidget *>("FenetreAppels");
+        QWidget *shown = window;
+        if (!std::strcmp(kind, "showempty")) {
+            shown = new QWidget(&form, Qt::Window);
+            shown->resize(window->size());
+        }
+        count = 1;
+        action = [shown](int) {
+            shown->show();
+            if (!QTest::qWaitForWindowExposed(shown))
+                std::fputs("the window did not show\n", stderr);
+            QCoreApplication::processEvents();
+        };
+    } else if (!std::strcmp(kind, "instruction")) {
+        discs(9);
+        form.MenuModeAutomaticClick();
+        clickAndPaint(button("BoutonArbre"));
+        if (!QTest::qWaitForWindowExposed(form.findChild<QWidget *>("FenetreAppels")))
+            return 1;
+        clickAndPaint(button("AvanceUneInstruction"));  // away from the start
+        action = [&](int i) { clickAndPaint(button(i % 2 ? "ReculeUneInstruction" : "AvanceUneInstruction")); };
     } else {
         std::fprintf(stderr, "unknown action %s\n", kind);
         return 2;

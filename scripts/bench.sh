@@ -5,9 +5,12 @@
 #   - start-up, the whole process from exec to its first paint: instructions
 #     (callgrind), wall time (hyperfine) and peak memory (/usr/bin/time), the
 #     baseline a bare QMainWindow with a three-command menu bar;
-#   - one action (manual move, guess, call jump, automatic step) and the
-#     9-disc replay there and back: instructions (callgrind) against as many
-#     clicks on an empty handler in the same window;
+#   - one action (manual move, guess, call jump, automatic step, a step by
+#     instruction with the execution window shown) and the 9-disc replay
+#     there and back: instructions (callgrind) against as many clicks on an
+#     empty handler in the same window;
+#   - the execution window shown with 9 discs, against an empty top-level
+#     window of the same size shown in the same process;
 #   - the same actions' wall time in-process (Google Benchmark).
 # PILORINE_BENCH_ROUNDS sets the number of pairs (3 by default).
 set -eu
@@ -92,6 +95,17 @@ for platform in offscreen xcb; do
         echo "$a $e" >>"$work/replay"
     done
     report "9-disc replay, instructions" "$work/replay" "Ir for 1,022"
+    : >"$work/show"; : >"$work/instruction"
+    for _ in $(seq "$rounds"); do
+        a=$(instructions --collect-atstart=no --toggle-collect='measuredActions*' "$probe" show9 1)
+        e=$(instructions --collect-atstart=no --toggle-collect='measuredActions*' "$probe" showempty 1)
+        echo "$a $e" >>"$work/show"
+        a=$(instructions --collect-atstart=no --toggle-collect='measuredActions*' "$probe" instruction 40)
+        e=$(instructions --collect-atstart=no --toggle-collect='measuredActions*' "$probe" empty 40)
+        echo "$a $e" >>"$work/instruction"
+    done
+    report "execution window, instructions" "$work/show" "Ir" 3
+    report "instruction step, instructions" "$work/instruction" "Ir for 40" 5
 
     echo "  in-process wall time (Google Benchmark, $rounds repetitions, interleaved):"
     $bin/window_bench --benchmark_repetitions="$rounds" --benchmark_enable_random_interleaving=true \

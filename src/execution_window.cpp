@@ -1,5 +1,6 @@
 #include "execution_window.h"
 
+#include "cached_text_delegate.h"
 #include "call_ranges.h"
 #include "replay.h"
 #include "replay_texts.h"
@@ -14,6 +15,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -44,6 +46,7 @@ QListWidget *readOnlyList(QWidget *parent, const char *name, const char *accessi
     list->setAccessibleName(accessibleName);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     list->setUniformItemSizes(true);
+    list->setItemDelegate(new CachedTextDelegate(list));
     // A row wider than the list scrolls it sideways rather than be cut off.
     list->setTextElideMode(Qt::ElideNone);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -77,9 +80,10 @@ void ExecutionWindow::createContents()
     tree_->setColumnCount(1);
     tree_->setHeaderHidden(true);
     tree_->setUniformRowHeights(true);
+    tree_->setItemDelegate(new CachedTextDelegate(tree_));
     // A row wider than the tree scrolls it sideways rather than be cut off.
     tree_->header()->setStretchLastSection(false);
-    tree_->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    tree_->header()->setSectionResizeMode(0, QHeaderView::Fixed);
     tree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     tree_->setTextElideMode(Qt::ElideNone);
     // A double click takes the replay to the item; folding the item back
@@ -87,6 +91,12 @@ void ExecutionWindow::createContents()
     // and the keyboard still fold and unfold.
     tree_->setExpandsOnDoubleClick(false);
     connect(tree_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) { activated(item); });
+    // A call's rows are made when it is opened.
+    connect(tree_, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem *item) {
+        const QVariant call = item->data(0, kCallRole);
+        if (call.isValid())
+            populate(call.toUInt());
+    });
     // A branch the pupil closes is theirs from then on.
     connect(tree_, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem *item) {
         if (!showing_)
@@ -123,6 +133,7 @@ void ExecutionWindow::createContents()
     LabelEtape->setWordWrap(true);
     LabelEtape->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LabelEtape->setMinimumHeight(3 * fontMetrics().lineSpacing());
+    LabelEtape->setStyle(buttonStyle_);  // keeps the layouts of the texts it shows
 
     ReculeUneInstruction = new QPushButton(kRecule, this);
     ReculeUneInstruction->setObjectName("ReculeUneInstruction");
@@ -232,13 +243,10 @@ void ExecutionWindow::activated(QTreeWidgetItem *item)
     // A move: its instruction. A call: its entry, the board as it stood
     // before the call's first move.
     const QVariant call = item->data(0, kCallRole);
-    if (call.isValid()) {
-        const CallItem &c = callItems_[call.toUInt() - 1];
-        const hanoi::CallRange range{{}, c.first, c.own, c.last};
-        replay_->goToInstruction(replay_->trace().entryOf(range));
-    } else {
+    if (call.isValid())
+        replay_->goToInstruction(replay_->trace().entryOf(calls_[call.toUInt()].range));
+    else
         replay_->goToMove(item->data(0, kMoveRole).toUInt());
-    }
 }
 
 void ExecutionWindow::showPosition()
@@ -256,9 +264,16 @@ void ExecutionWindow::showPosition()
         ListeCode->clearSelection();
 
     const hanoi::CallsInProgress calls = trace.callsInProgress(p);
-    PileAppels->clear();
-    for (int i = 0; i < calls.count; ++i)
-        PileAppels->addItem(frameText(calls.calls[i], listing()));
+    // Rows kept and rewritten where they changed: a step changes one or two.
+    while (PileAppels->count() > calls.count)
+        delete PileAppels->takeItem(PileAppels->count() - 1);
+    for (int i = 0; i < calls.count; ++i) {
+        const QString text = frameText(calls.calls[i], listing());
+        if (i == PileAppels->count())
+            PileAppels->addItem(text);
+        else if (PileAppels->item(i)->text() != text)
+            PileAppels->item(i)->setText(text);
+    }
     PileAppels->setCurrentRow(calls.count - 1);
 
     LabelEtape->setText(instructionText(trace, p));
@@ -271,60 +286,133 @@ void ExecutionWindow::showPosition()
     showing_ = false;
 }
 
-// A call item holds, in playing order, the item of its first half, its own
-// move, then the item of its second half.
 void ExecutionWindow::buildTree()
 {
     const hanoi::DISQUE n = replay_->trace().discs();
     treeFor_ = n;
     tree_->clear();
     openedByReplay_.clear();
-    moveItems_.assign(n ? (1u << n) : 1, nullptr);
-    callItems_.clear();
-    if (n == 0)
-        return;
-    const std::vector<hanoi::CallRange> calls = hanoi::callRanges(n);
-    std::vector<QTreeWidgetItem *> open(n + 1, nullptr);  // the last call item at each depth
-    const auto checkable = [](QTreeWidgetItem *item) {
-        // Shows a check box the pupil cannot tick.
-        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-        item->setCheckState(0, Qt::Unchecked);
-    };
-    for (const hanoi::CallRange &r : calls) {
-        auto *item = r.depth == 0 ? new QTreeWidgetItem(tree_) : new QTreeWidgetItem(open[r.depth - 1]);
-        item->setText(0, callText(r.call));
-        checkable(item);
-        open[r.depth] = item;
-        callItems_.push_back({item, r.first, r.own, r.last});
-        item->setData(0, kCallRole, quint32(callItems_.size()));
-
-        auto *move = new QTreeWidgetItem;
-        move->setText(0, moveItemText(r.own, {r.call.source, r.call.but}, r.call.n));
-        move->setData(0, kMoveRole, r.own);
-        checkable(move);
-        moveItems_[r.own] = move;
-        // For m = 1 the move is the only child; otherwise the first half's
-        // item, added next, goes before it.
-        item->addChild(move);
+    made_.clear();
+    calls_.clear();
+    for (const hanoi::CallRange &r : hanoi::callRanges(n))
+        calls_.push_back({r});
+    if (!calls_.empty()) {
+        makeCallItem(0, nullptr);
+        populate(0);
     }
-    // Now every call of m > 1 holds its move then its two halves: put the
-    // move between them.
-    for (const CallItem &c : callItems_)
-        if (c.item->childCount() == 3)
-            c.item->insertChild(1, c.item->takeChild(0));
+    fitTreeColumn();
+}
+
+// The calls of a call's first half follow it; those of its second half come
+// after them: 2^(m-1) - 1 calls each.
+std::size_t ExecutionWindow::secondHalfOf(std::size_t i) const
+{
+    return i + (std::size_t(1) << (calls_[i].range.call.n - 1));
+}
+
+void ExecutionWindow::tick(QTreeWidgetItem *item, std::uint32_t k) const
+{
+    Qt::CheckState state;
+    const QVariant call = item->data(0, kCallRole);
+    if (call.isValid()) {
+        const hanoi::CallRange &r = calls_[call.toUInt()].range;
+        state = k >= r.last ? Qt::Checked : k >= r.first ? Qt::PartiallyChecked : Qt::Unchecked;
+    } else {
+        state = item->data(0, kMoveRole).toUInt() <= k ? Qt::Checked : Qt::Unchecked;
+    }
+    if (item->checkState(0) != state)
+        item->setCheckState(0, state);
+}
+
+QTreeWidgetItem *ExecutionWindow::makeCallItem(std::size_t i, QTreeWidgetItem *parent)
+{
+    const hanoi::CallRange &r = calls_[i].range;
+    auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree_);
+    item->setText(0, callText(r.call));
+    item->setData(0, kCallRole, quint32(i));
+    // Shows a check box the pupil cannot tick.
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    item->setCheckState(0, Qt::Unchecked);
+    item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
+    tick(item, ticked_);
+    calls_[i].item = item;
+    made_.push_back(item);
+    return item;
+}
+
+// A call's items in playing order: its first half's call, its own move, its
+// second half's call (a one-disc call holds only its move).
+void ExecutionWindow::populate(std::size_t i)
+{
+    Call &c = calls_[i];
+    if (c.populated)
+        return;
+    c.populated = true;
+    if (c.range.call.n > 1)
+        makeCallItem(i + 1, c.item);
+    auto *move = new QTreeWidgetItem(c.item);
+    move->setText(0, moveItemText(c.range.own, {c.range.call.source, c.range.call.but}, c.range.call.n));
+    move->setData(0, kMoveRole, c.range.own);
+    move->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    move->setCheckState(0, Qt::Unchecked);
+    tick(move, ticked_);
+    c.moveItem = move;
+    made_.push_back(move);
+    if (c.range.call.n > 1)
+        makeCallItem(secondHalfOf(i), c.item);
+    c.item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
+}
+
+// Move k's item, made with the path down to it.
+QTreeWidgetItem *ExecutionWindow::itemOfMove(std::uint32_t k)
+{
+    std::size_t i = 0;
+    for (;;) {
+        populate(i);
+        const hanoi::CallRange &r = calls_[i].range;
+        if (k == r.own)
+            return calls_[i].moveItem;
+        i = k < r.own ? i + 1 : secondHalfOf(i);
+    }
+}
+
+// Wide enough for the widest row the tree can show, at its depth: a row
+// wider than the tree scrolls it sideways rather than be cut off. Rows of
+// one depth differ only in their digits: a call's row is always as long,
+// and the move with the most digits makes the longest move row.
+void ExecutionWindow::fitTreeColumn()
+{
+    std::vector<const Call *> longestMove(std::size_t(treeFor_) + 1, nullptr);
+    for (const Call &c : calls_) {
+        const Call *&longest = longestMove[c.range.depth];
+        if (!longest || c.range.own > longest->range.own)
+            longest = &c;
+    }
+    const QFontMetrics metrics = tree_->fontMetrics();
+    int widest = 0;
+    for (const Call *c : longestMove) {
+        if (!c)
+            continue;
+        const hanoi::CallRange &r = c->range;
+        const QString move = moveItemText(r.own, {r.call.source, r.call.but}, r.call.n);
+        widest = std::max({widest, (r.depth + 1) * tree_->indentation() + metrics.horizontalAdvance(callText(r.call)),
+                           (r.depth + 2) * tree_->indentation() + metrics.horizontalAdvance(move)});
+    }
+    const int box = tree_->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, tree_)
+                    + tree_->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, tree_);
+    tree_->header()->resizeSection(0, widest + box + 4 * metrics.averageCharWidth());
 }
 
 void ExecutionWindow::showTree(std::uint32_t k)
 {
-    if (callItems_.empty())
+    if (calls_.empty())
         return;
-    for (std::size_t j = 1; j < moveItems_.size(); ++j)
-        moveItems_[j]->setCheckState(0, j <= k ? Qt::Checked : Qt::Unchecked);
-    for (const CallItem &c : callItems_)
-        c.item->setCheckState(0, k >= c.last    ? Qt::Checked
-                                 : k >= c.first ? Qt::PartiallyChecked
-                                                : Qt::Unchecked);
-    QTreeWidgetItem *current = k == 0 ? callItems_.front().item : moveItems_[k];
+    QTreeWidgetItem *current = k == 0 ? calls_.front().item : itemOfMove(k);
+    if (k != ticked_) {
+        ticked_ = k;
+        for (QTreeWidgetItem *item : made_)
+            tick(item, k);
+    }
     keepPathOpen(current);
     tree_->setCurrentItem(current);
     tree_->scrollToItem(current);

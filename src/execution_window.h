@@ -4,6 +4,7 @@
 // by instruction.
 #pragma once
 
+#include "call_ranges.h"
 #include "execution_texts.h"
 #include "types.h"
 
@@ -51,6 +52,7 @@ private:
     void buildTree();
     void showPosition();
     void showTree(std::uint32_t k);
+    void fitTreeColumn();
     void keepPathOpen(QTreeWidgetItem *current);
     void fillListing();
     void activated(QTreeWidgetItem *item);
@@ -71,13 +73,25 @@ private:
     bool placed_ = false;
     bool showing_ = false;       // the lists are being set from the replay
     hanoi::DISQUE treeFor_ = 0;  // the number of discs the tree was built for
-    // moveItems_[j] for the moves 1..2^n - 1; calls in the recursion's order.
-    std::vector<QTreeWidgetItem *> moveItems_;
-    struct CallItem {
-        QTreeWidgetItem *item;
-        std::uint32_t first, own, last;
+
+    // The tree's items are made as they come into view: the path to the
+    // replay's move, and the children of a call the pupil opens. A call's
+    // calls follow it in the recursion's order, its first half's at i + 1.
+    struct Call {
+        hanoi::CallRange range;
+        QTreeWidgetItem *item = nullptr;
+        QTreeWidgetItem *moveItem = nullptr;
+        bool populated = false;
     };
-    std::vector<CallItem> callItems_;
+    std::vector<Call> calls_;
+    std::vector<QTreeWidgetItem *> made_;  // every item made, to tick them
+    std::uint32_t ticked_ = 0;             // the move the ticks show
+    QTreeWidgetItem *makeCallItem(std::size_t i, QTreeWidgetItem *parent);
+    void populate(std::size_t i);
+    std::size_t secondHalfOf(std::size_t i) const;
+    void tick(QTreeWidgetItem *item, std::uint32_t k) const;
+    QTreeWidgetItem *itemOfMove(std::uint32_t k);
+
     // Branches the replay opened to show its move, closed again when it
     // moves elsewhere (those the pupil opened stay open).
     std::set<QTreeWidgetItem *> openedByReplay_;

@@ -118,10 +118,12 @@ private slots:
         QCOMPARE(w.find("FenetreAppels")->windowTitle(), "Pilorine " + QString(QChar(0x2014)) + " exécution de hanoi");
         QCOMPARE(w.button("BoutonArbre")->text(), QString("Exécution pas à pas"));
         QCOMPARE(tree->topLevelItemCount(), 1);
+        WindowDriver::openEveryBranch(tree);
         QCOMPARE(itemCount(tree->topLevelItem(0)), 2);
 
         openReplay(w, 9);
         QTreeWidget *big = openTree(w);
+        WindowDriver::openEveryBranch(big);
         QCOMPARE(itemCount(big->topLevelItem(0)), 1022);
 
         openReplay(w, 3);

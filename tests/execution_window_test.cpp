@@ -222,6 +222,7 @@ private slots:
         // hanoi(2, 3, 1, 2), chosen in the tree: the board before its first
         // move, Tour 1 "transit", Tour 2 "but", Tour 3 "source".
         auto *tree = w.find<QTreeWidget>("ArbreAppels");
+        WindowDriver::openEveryBranch(tree);
         const QList<QTreeWidgetItem *> found = tree->findItems("hanoi(2, 3, 1, 2)", Qt::MatchRecursive);
         QCOMPARE(found.size(), 1);
         emit tree->itemActivated(found.front(), 0);

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTreeWidget>
 #include <QtTest>
 
 #include <memory>
@@ -137,6 +138,21 @@ public:
             parts << button(name)->text() + (button(name)->isEnabled() ? "|on" : "|off");
         parts << find<QLabel>("LabelMouvement")->text() << find<QLabel>("LabelAppels")->text();
         return parts.join(" / ");
+    }
+
+    // Opens every branch of a tree, as a pupil would one by one (the tree
+    // makes a call's rows when it is opened).
+    static void openEveryBranch(QTreeWidget *tree)
+    {
+        QList<QTreeWidgetItem *> items;
+        for (int i = 0; i < tree->topLevelItemCount(); ++i)
+            items << tree->topLevelItem(i);
+        while (!items.isEmpty()) {
+            QTreeWidgetItem *item = items.takeFirst();
+            item->setExpanded(true);
+            for (int i = 0; i < item->childCount(); ++i)
+                items << item->child(i);
+        }
     }
 
     std::unique_ptr<TForm1> form;
