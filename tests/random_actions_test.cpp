@@ -2,6 +2,7 @@
 // that the board, the disc widgets, the pages and the buttons agree.
 // Set PILORINE_TEST_SEED to replay a failing run.
 
+#include "replay.h"
 #include "window_driver.h"
 
 #include <QRandomGenerator>
@@ -73,19 +74,22 @@ class RandomActionsTest : public QObject {
             QCOMPARE(w->button(n)->isEnabled(), k < total && legal(w->board(), n[6].digitValue(), n[7].digitValue()));
         }
         QVERIFY(w->find<QLabel>("LabelMouvement")->text().startsWith(QString("Mouvement %1 / %2").arg(k).arg(total)));
+        // The instruction the procedure stands at has made exactly those moves.
+        const Replay &replay = w->form->replay();
+        QCOMPARE(replay.trace().at(replay.instruction()).movesMade, k);
 
         // The board is the stack with the first k recorded moves played.
-        hanoi::Board replay;
-        replay.N = w->board().N;
-        replay.EMPILE();
+        hanoi::Board played;
+        played.N = w->board().N;
+        played.EMPILE();
         for (quint32 i = 1; i <= k; ++i) {
-            QVERIFY(legal(replay, film.FILM[i].T1, film.FILM[i].T2));
-            replay.FIGDEPLACE(film.FILM[i].T1, film.FILM[i].T2);
+            QVERIFY(legal(played, film.FILM[i].T1, film.FILM[i].T2));
+            played.FIGDEPLACE(film.FILM[i].T1, film.FILM[i].T2);
         }
-        QCOMPARE(replay.HAUTEUR, w->board().HAUTEUR);
+        QCOMPARE(played.HAUTEUR, w->board().HAUTEUR);
         for (int t = 1; t <= 3; ++t)
-            for (int level = 1; level <= replay.HAUTEUR[t]; ++level)
-                QCOMPARE(replay.PLANCHE[t][level], w->board().PLANCHE[t][level]);
+            for (int level = 1; level <= played.HAUTEUR[t]; ++level)
+                QCOMPARE(played.PLANCHE[t][level], w->board().PLANCHE[t][level]);
     }
 
     QString act(QRandomGenerator &random)
@@ -108,13 +112,14 @@ class RandomActionsTest : public QObject {
             return QString("count %1").arg(n);
         }
         if (roll < 20) {
-            // The replay's keys, wherever the focus is.
-            const int pick = random.bounded(4);
+            // The replay's keys, wherever the focus is: a move, a call, an
+            // instruction.
+            const int pick = random.bounded(6);
             const Qt::Key key = pick % 2 ? Qt::Key_Right : Qt::Key_Left;
-            const Qt::KeyboardModifiers modifiers = pick / 2 ? Qt::ControlModifier : Qt::NoModifier;
+            const Qt::KeyboardModifier modifiers[] = {Qt::NoModifier, Qt::ControlModifier, Qt::ShiftModifier};
             QWidget *focus = QApplication::focusWidget();
-            QTest::keyClick(focus ? focus : w->form.get(), key, modifiers);
-            return QString("%1%2").arg(pick / 2 ? "Ctrl+" : "").arg(pick % 2 ? "Right" : "Left");
+            QTest::keyClick(focus ? focus : w->form.get(), key, modifiers[pick / 2]);
+            return QString("%1%2").arg(QStringList{"", "Ctrl+", "Shift+"}[pick / 2]).arg(pick % 2 ? "Right" : "Left");
         }
         if (roll < 24) {
             // An item of the tree of calls, when its window is open.
