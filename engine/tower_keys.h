@@ -27,19 +27,4 @@ private:
     TOUR source_ = 0;
 };
 
-// Guesses of the replay's next move: how many were right, out of how many.
-struct GuessScore {
-    int right = 0;
-    int total = 0;
-
-    // Counts a guess; says whether it was right.
-    bool record(MVT guess, MVT actual)
-    {
-        const bool ok = guess.T1 == actual.T1 && guess.T2 == actual.T2;
-        right += ok;
-        ++total;
-        return ok;
-    }
-};
-
 }  // namespace hanoi

@@ -72,10 +72,10 @@ QString pendingSourceText(hanoi::TOUR source)
     return QString("Tour %1 --> ?").arg(source);
 }
 
-QString guessText(bool right, hanoi::DISQUE disc, hanoi::MVT played, const hanoi::GuessScore &score)
+QString guessText(bool right, hanoi::DISQUE disc, hanoi::MVT played, int scoreRight, int scoreTotal)
 {
     return QString("%1%2 %3disque %4, %5. Score%2 %6 / %7")
         .arg(right ? QString("Bien vu") : QString("Non"), colon(), right ? QString() : QString("c'\u00e9tait le "),
-             QString::number(disc), moveText(played.T1, played.T2), QString::number(score.right),
-             QString::number(score.total));
+             QString::number(disc), moveText(played.T1, played.T2), QString::number(scoreRight),
+             QString::number(scoreTotal));
 }

@@ -27,4 +27,4 @@ QString pendingSourceText(hanoi::TOUR source);
 
 // "Bien vu : disque d, ..." or "Non : c'était le disque d, ...", the move
 // played, and the score.
-QString guessText(bool right, hanoi::DISQUE disc, hanoi::MVT played, const hanoi::GuessScore &score);
+QString guessText(bool right, hanoi::DISQUE disc, hanoi::MVT played, int scoreRight, int scoreTotal);

@@ -1,6 +1,7 @@
 #include "execution_window.h"
 
 #include "cached_text_delegate.h"
+#include "call_guessing.h"
 #include "call_ranges.h"
 #include "replay.h"
 #include "replay_texts.h"
@@ -25,7 +26,7 @@ namespace {
 
 constexpr int kMoveRole = Qt::UserRole;      // a move item's move
 constexpr int kCallRole = Qt::UserRole + 1;  // a call item's index, from 1
-constexpr QSize kInitialSize{860, 620};
+constexpr QSize kInitialSize{860, 720};
 const char *const kRecule = "Instruction pr\u00e9c\u00e9dente";
 const char *const kAvance = "Instruction suivante";
 
@@ -163,6 +164,8 @@ void ExecutionWindow::createContents()
     right->addWidget(PileAppels, 2);
     right->addWidget(LabelEtape);
     right->addLayout(steps);
+    callGuessing_ = new CallGuessing(this, right, replay_, buttonStyle_);
+    connect(callGuessing_, &CallGuessing::promptChanged, this, &ExecutionWindow::showInstruction);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -171,7 +174,8 @@ void ExecutionWindow::createContents()
 
     // Tab goes from the steps to the listing, the calls and the tree.
     setTabOrder(AvanceUneInstruction, ReculeUneInstruction);
-    setTabOrder(ReculeUneInstruction, ChoixLangage);
+    setTabOrder(ReculeUneInstruction, callGuessing_->firstControl());
+    setTabOrder(callGuessing_->firstControl(), ChoixLangage);
     setTabOrder(ChoixLangage, ListeCode);
     setTabOrder(ListeCode, PileAppels);
     setTabOrder(PileAppels, tree_);
@@ -183,6 +187,25 @@ void ExecutionWindow::showAndRaise()
     show();
     raise();
     activateWindow();
+}
+
+bool ExecutionWindow::keyPressed(const QKeyEvent &key)
+{
+    return callGuessing_ && isVisible() && callGuessing_->keyPressed(key);
+}
+
+void ExecutionWindow::restartGuesses()
+{
+    if (callGuessing_)
+        callGuessing_->restart();
+}
+
+// What the instruction does, or, while the pupil is to guess the call it
+// makes, that call with its arguments to find.
+void ExecutionWindow::showInstruction()
+{
+    const QString prompt = callGuessing_->prompt();
+    LabelEtape->setText(prompt.isEmpty() ? instructionText(replay_->trace(), replay_->instruction()) : prompt);
 }
 
 bool ExecutionWindow::keepsKey(const QWidget *focused, const QKeyEvent &key) const
@@ -276,7 +299,8 @@ void ExecutionWindow::showPosition()
     }
     PileAppels->setCurrentRow(calls.count - 1);
 
-    LabelEtape->setText(instructionText(trace, p));
+    callGuessing_->showPosition();
+    showInstruction();
     ReculeUneInstruction->setEnabled(p > 0);
     AvanceUneInstruction->setEnabled(p < trace.count());
 

@@ -14,6 +14,7 @@
 #include <set>
 #include <vector>
 
+class CallGuessing;
 class QComboBox;
 class QKeyEvent;
 class QLabel;
@@ -33,6 +34,12 @@ public:
     ExecutionWindow(QWidget *mainWindow, Replay *replay, QStyle *buttonStyle);
 
     void showAndRaise();
+
+    // Tower keys and Escape for the call guessing game; says whether it
+    // used the key.
+    bool keyPressed(const QKeyEvent &key);
+    // A new replay: the call guessing score starts again.
+    void restartGuesses();
 
     // The tree keeps the plain and Ctrl arrows to browse itself; Shift+arrows,
     // Escape and Ctrl+Q are the window's there too.
@@ -55,6 +62,7 @@ private:
     void fitTreeColumn();
     void keepPathOpen(QTreeWidgetItem *current);
     void fillListing();
+    void showInstruction();
     void activated(QTreeWidgetItem *item);
     Listing listing() const;
 
@@ -69,6 +77,7 @@ private:
     QLabel *LabelEtape = nullptr;
     QPushButton *ReculeUneInstruction = nullptr;
     QPushButton *AvanceUneInstruction = nullptr;
+    CallGuessing *callGuessing_ = nullptr;
 
     bool placed_ = false;
     bool showing_ = false;       // the lists are being set from the replay

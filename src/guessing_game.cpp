@@ -2,8 +2,10 @@
 
 #include "coaching_texts.h"
 #include "focus.h"
+#include "tower_key.h"
 
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -62,7 +64,13 @@ void GuessingGame::setShown(bool on)
 
 void GuessingGame::restart()
 {
-    score_ = {};
+    score_.restart();
+    towerKeys_.other();
+    LabelDevine->clear();
+}
+
+void GuessingGame::replayMoved()
+{
     LabelDevine->clear();
 }
 
@@ -72,10 +80,30 @@ void GuessingGame::showPosition(bool replayAtEnd, const hanoi::Board &board)
         setEnabledKeepingFocusOnPage(Devine[g.T1][g.T2], !replayAtEnd && board.MVTPOSSIBLE(g.T1, g.T2));
 }
 
-void GuessingGame::judge(hanoi::MVT guess, hanoi::MVT played, hanoi::DISQUE disc)
+void GuessingGame::judge(hanoi::MVT guess, hanoi::MVT played, hanoi::DISQUE disc, std::uint32_t k)
 {
-    const bool right = score_.record(guess, played);
-    LabelDevine->setText(guessText(right, disc, played, score_));
+    const bool right = score_.judge(k, guess.T1 == played.T1 && guess.T2 == played.T2);
+    LabelDevine->setText(guessText(right, disc, played, score_.right(), score_.total()));
+}
+
+bool GuessingGame::keyPressed(const QKeyEvent &key, hanoi::MVT &guess)
+{
+    guess = {};
+    if (!CaseDevine->isChecked() || isModifierKey(key))
+        return false;
+    if (const hanoi::TOUR t = towerOfKey(key)) {
+        const hanoi::TowerKeys::Result typed = towerKeys_.tower(t);
+        if (typed.move)
+            guess = typed.mvt;
+        return true;
+    }
+    towerKeys_.other();
+    return false;
+}
+
+bool GuessingGame::canGuess(hanoi::TOUR T1, hanoi::TOUR T2) const
+{
+    return Devine[T1][T2]->isEnabled() && Devine[T1][T2]->isVisible();
 }
 
 PlacedRows GuessingGame::rows()
@@ -84,7 +112,7 @@ PlacedRows GuessingGame::rows()
         QPushButton *button = Devine[kGuessButtons[i].T1][kGuessButtons[i].T2];
         return Placed{button, guessButtonGeometry(i), sizeForCaption(button, kGuessButtons[i].caption)};
     };
-    const QString longestGuess = guessText(false, hanoi::NMAX, {1, 3}, {510, 511});
+    const QString longestGuess = guessText(false, hanoi::NMAX, {1, 3}, 510, 511);
     return {
         {{CaseDevine, kCaseDevineGeometry, CaseDevine->sizeHint()}},
         {guessButton(0), guessButton(1), guessButton(2)},

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board.h"
+#include "guess_tally.h"
 #include "layout_fit.h"
 #include "tower_keys.h"
 #include "types.h"
@@ -10,8 +11,10 @@
 #include <QObject>
 
 #include <array>
+#include <cstdint>
 
 class QCheckBox;
+class QKeyEvent;
 class QLabel;
 class QPushButton;
 class QWidget;
@@ -26,11 +29,22 @@ public:
 
     // A new film: the score starts again, the verdict is emptied.
     void restart();
+    // The replay moved: the verdict, which spoke of the guess just made, is
+    // emptied; the score stays.
+    void replayMoved();
     // Each guess is usable while the replay has a next move and that move
     // is legal on the board.
     void showPosition(bool replayAtEnd, const hanoi::Board &board);
-    // Scores a guess against the move the replay plays next, and says so.
-    void judge(hanoi::MVT guess, hanoi::MVT played, hanoi::DISQUE disc);
+    // Judges a guess of move k against the move played, and says so; the
+    // score counts move k once in a replay.
+    void judge(hanoi::MVT guess, hanoi::MVT played, hanoi::DISQUE disc, std::uint32_t k);
+
+    // A key pressed on the automatic page: while the game is shown, two tower
+    // keys guess the next move. Says whether it was used; `guess` is the
+    // move guessed (T1 = 0 if none).
+    bool keyPressed(const QKeyEvent &key, hanoi::MVT &guess);
+    // Whether the guess of T1 -> T2 can be made now.
+    bool canGuess(hanoi::TOUR T1, hanoi::TOUR T2) const;
 
     // The column's rows, for the window's layout; the check box first, for
     // the tab order.
@@ -49,5 +63,6 @@ private:
     QCheckBox *CaseDevine = nullptr;
     std::array<std::array<QPushButton *, 4>, 4> Devine{};  // [from][to]
     QLabel *LabelDevine = nullptr;
-    hanoi::GuessScore score_;
+    hanoi::GuessTally score_;
+    hanoi::TowerKeys towerKeys_;
 };

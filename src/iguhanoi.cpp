@@ -754,6 +754,7 @@ void TForm1::NbDisquesChange()
     board_.EMPILE();
     setPageState(PageState::Idle);
     guessing_->restart();
+    FenetreAppels->restartGuesses();
 }
 
 // Records the whole solution for the current number of discs and opens the
@@ -764,6 +765,7 @@ void TForm1::MenuModeAutomaticClick()
     HABILLAGE();
     board_.stackOnFirstTower();
     guessing_->restart();
+    FenetreAppels->restartGuesses();
     replay_->record(board_.N);  // stands before the first call; the views follow
     setPageState(PageState::Automatic);
     PageControl1->setVisible(true);
@@ -817,6 +819,7 @@ void TForm1::showReplayPosition()
     setEnabledKeepingFocusOnPage(AvanceUnAppel, k < total);
     setEnabledKeepingFocusOnPage(ReculeUnAppel, k > 0);
     guessing_->showPosition(k >= total, board_);
+    guessing_->replayMoved();
     showCallOnBoard();
 }
 
@@ -846,7 +849,7 @@ void TForm1::DevineClick(TOUR T1, TOUR T2)
     const hanoi::MVT played = replay_->film().FILM[k + 1];
     const DISQUE disc = hanoi::callChainOf(board_.N, k + 1).disc;
     AvanceUnMvtClick();
-    guessing_->judge({T1, T2}, played, disc);
+    guessing_->judge({T1, T2}, played, disc, k + 1);
 }
 
 // Plays the largest call that starts with the next move, or else that move.
@@ -908,8 +911,16 @@ bool TForm1::replayKey(const QKeyEvent &key)
 // stand for, and only while those buttons are usable.
 bool TForm1::keyCommand(const QKeyEvent &key)
 {
-    if (pageState_ == PageState::Automatic)
+    if (pageState_ == PageState::Automatic) {
+        // Two tower keys guess the next move, while the game is shown.
+        hanoi::MVT guess;
+        if (guessing_->keyPressed(key, guess)) {
+            if (guess.T1 && guessing_->canGuess(guess.T1, guess.T2))
+                DevineClick(guess.T1, guess.T2);
+            return true;
+        }
         return replayKey(key);
+    }
     if (pageState_ == PageState::Manual) {
         // Two tower keys: the move's button, if usable.
         hanoi::MVT typed;
@@ -929,6 +940,8 @@ bool TForm1::keyCommand(const QKeyEvent &key)
 // quits as in the main window.
 bool TForm1::executionWindowKey(const QKeyEvent &key)
 {
+    if (FenetreAppels->keyPressed(key))
+        return true;
     if (key.key() == Qt::Key_Escape && !(key.modifiers() & ~Qt::KeypadModifier)) {
         FenetreAppels->hide();
         return true;

@@ -36,13 +36,3 @@ TEST(TowerKeys, SourceThenTarget)
         EXPECT_EQ(k.pending(), c.pending) << c.keys;
     }
 }
-
-TEST(GuessScore, CountsRightGuesses)
-{
-    hanoi::GuessScore score;
-    EXPECT_TRUE(score.record({1, 2}, {1, 2}));
-    EXPECT_FALSE(score.record({1, 3}, {1, 2}));
-    EXPECT_FALSE(score.record({2, 1}, {1, 2}));
-    EXPECT_EQ(score.right, 1);
-    EXPECT_EQ(score.total, 3);
-}
