@@ -18,7 +18,48 @@ CallChainLabel::CallChainLabel(QWidget *parent) : QLabel(parent)
     setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
-CallChainLabel::~CallChainLabel() = default;
+const CallChainLabel::LaidOut &CallChainLabel::laidOut(const QString &text, int width)
+{
+    const QString key = font().key() + QChar(0x1f) + QString::number(width) + QChar(0x1f) + text;
+    auto found = layouts_.constFind(key);
+    if (found != layouts_.constEnd())
+        return *found;
+    if (layouts_.size() > 64)
+        layouts_.clear();
+
+    // The rows, and each arrow's place in them, from the text as written.
+    QTextLayout layout(text, font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    qreal y = 0;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    LaidOut result;
+    const qreal middle = QFontMetricsF(font()).xHeight() / 2;
+    for (int i = text.indexOf(kArrow); i >= 0; i = text.indexOf(kArrow, i + 1)) {
+        const QTextLine line = layout.lineForTextPosition(i);
+        const qreal baseline = line.y() + line.ascent();
+        result.arrows << QLineF(line.cursorToX(i), baseline - middle, line.cursorToX(i + 1), baseline - middle);
+    }
+
+    // The same text with a no-break space for each arrow: in a fixed-pitch
+    // face it is as wide, and like the arrow it never starts a row.
+    QString blanked = text;
+    blanked.replace(kArrow, QChar(0x00A0));
+    result.blanked.setText(blanked);
+    result.blanked.setTextFormat(Qt::PlainText);
+    result.blanked.setTextWidth(width);
+    QTextOption wrap;
+    wrap.setWrapMode(QTextOption::WordWrap);
+    result.blanked.setTextOption(wrap);
+    return *layouts_.insert(key, result);
+}
 
 void CallChainLabel::paintEvent(QPaintEvent *)
 {
@@ -26,58 +67,29 @@ void CallChainLabel::paintEvent(QPaintEvent *)
     if (shown.isEmpty())
         return;
     const QRect area = contentsRect();
-    if (!layout_ || shown != laidOutText_ || area.width() != laidOutWidth_ || font().key() != laidOutFont_) {
-        layout_ = std::make_unique<QTextLayout>(shown, font());
-        QTextOption option;
-        option.setWrapMode(QTextOption::WordWrap);
-        layout_->setTextOption(option);
-        QList<QTextLayout::FormatRange> unpainted;
-        for (int i = shown.indexOf(kArrow); i >= 0; i = shown.indexOf(kArrow, i + 1)) {
-            QTextLayout::FormatRange range;
-            range.start = i;
-            range.length = 1;
-            range.format.setForeground(Qt::transparent);
-            unpainted << range;
-        }
-        layout_->setFormats(unpainted);
-        layout_->beginLayout();
-        qreal y = 0;
-        for (QTextLine line = layout_->createLine(); line.isValid(); line = layout_->createLine()) {
-            line.setLineWidth(area.width());
-            line.setPosition(QPointF(0, y));
-            y += line.height();
-        }
-        layout_->endLayout();
-        laidOutText_ = shown;
-        laidOutWidth_ = area.width();
-        laidOutFont_ = font().key();
-    }
+    const LaidOut &laid = laidOut(shown, area.width());
 
     QPainter painter(this);
     const QColor ink = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole());
     painter.setPen(ink);
-    layout_->draw(&painter, area.topLeft());
+    painter.drawStaticText(area.topLeft(), laid.blanked);
 
     // The arrows: a shaft and a head, as thick as the letters' strokes.
     const QFontMetricsF metrics(font());
     const qreal stroke = std::max<qreal>(1.0, metrics.lineWidth());
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(ink, stroke, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    for (int i = shown.indexOf(kArrow); i >= 0; i = shown.indexOf(kArrow, i + 1)) {
-        const QTextLine line = layout_->lineForTextPosition(i);
-        if (!line.isValid())
-            continue;
-        const qreal left = area.left() + line.cursorToX(i), right = area.left() + line.cursorToX(i + 1);
-        const qreal width = right - left;
-        const qreal y = area.top() + line.y() + line.ascent() - metrics.xHeight() / 2;
+    QPainterPath arrows;
+    for (const QLineF &cell : laid.arrows) {
+        const QLineF at = cell.translated(area.topLeft());
+        const qreal width = at.x2() - at.x1();
         const qreal head = width * 0.45;
-        const qreal x0 = left + width * 0.08, x1 = right - width * 0.08;
-        QPainterPath arrow;
-        arrow.moveTo(x0, y);
-        arrow.lineTo(x1, y);
-        arrow.moveTo(x1 - head, y - head);
-        arrow.lineTo(x1, y);
-        arrow.lineTo(x1 - head, y + head);
-        painter.drawPath(arrow);
+        const qreal x0 = at.x1() + width * 0.08, x1 = at.x2() - width * 0.08, y = at.y1();
+        arrows.moveTo(x0, y);
+        arrows.lineTo(x1, y);
+        arrows.moveTo(x1 - head, y - head);
+        arrows.lineTo(x1, y);
+        arrows.lineTo(x1 - head, y + head);
     }
+    painter.drawPath(arrows);
 }
