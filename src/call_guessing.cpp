@@ -125,6 +125,7 @@ void CallGuessing::pick(hanoi::TOUR source, hanoi::TOUR transit)
     }
     verdict += QString(" Score%1 %2 / %3").arg(colon()).arg(score_.right()).arg(score_.total());
     LabelDevineAppel->setText(verdict);
+    emit said(verdict);
 }
 
 bool CallGuessing::keyPressed(const QKeyEvent &key)

@@ -48,6 +48,8 @@ public:
 signals:
     // What prompt() says changed.
     void promptChanged();
+    // The verdict it wrote.
+    void said(const QString &text);
 
 private:
     bool atCall() const;

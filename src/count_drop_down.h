@@ -16,7 +16,14 @@ class CountDropDown : public QComboBox {
 public:
     explicit CountDropDown(QWidget *parent) : QComboBox(parent)
     {
-        setAccessibleDescription("Alt+Bas ouvre la liste");
+        // Named before anything asks for its accessible interface, which is
+        // chosen by this name.
+        setObjectName("NbDisques");
+        setAccessibleName("Nombre de disques");
+        // Read after its name, role and value, on the first focus too: how
+        // to open it, and what to do once the number is chosen.
+        setAccessibleDescription("Alt+Bas ouvre la liste. Dans le menu, s\u00e9lectionner le mode "
+                                 "[ manuel / automatique ]");
     }
 
 protected:

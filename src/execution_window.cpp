@@ -16,11 +16,13 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -79,7 +81,8 @@ void ExecutionWindow::createContents()
     tree_->setObjectName("ArbreAppels");
     tree_->setAccessibleName("Arbre des appels");
     tree_->setColumnCount(1);
-    tree_->setHeaderHidden(true);
+    // A header that shows: a hidden one would still be read out.
+    tree_->setHeaderLabel("Appels et mouvements");
     tree_->setUniformRowHeights(true);
     tree_->setItemDelegate(new CachedTextDelegate(tree_));
     // A row wider than the tree scrolls it sideways rather than be cut off.
@@ -144,10 +147,14 @@ void ExecutionWindow::createContents()
     AvanceUneInstruction->setToolTip("Maj+\u2192");
     for (QPushButton *b : {ReculeUneInstruction, AvanceUneInstruction})
         b->setStyle(buttonStyle_);
-    connect(ReculeUneInstruction, &QPushButton::clicked, this,
-            [this] { replay_->goToInstruction(replay_->instruction() - 1); });
-    connect(AvanceUneInstruction, &QPushButton::clicked, this,
-            [this] { replay_->goToInstruction(replay_->instruction() + 1); });
+    connect(ReculeUneInstruction, &QPushButton::clicked, this, [this] {
+        replay_->goToInstruction(replay_->instruction() - 1);
+        emit said(LabelEtape->text());
+    });
+    connect(AvanceUneInstruction, &QPushButton::clicked, this, [this] {
+        replay_->goToInstruction(replay_->instruction() + 1);
+        emit said(LabelEtape->text());
+    });
 
     auto *steps = new QHBoxLayout;
     steps->addWidget(ReculeUneInstruction);
@@ -166,6 +173,7 @@ void ExecutionWindow::createContents()
     right->addLayout(steps);
     callGuessing_ = new CallGuessing(this, right, replay_, buttonStyle_);
     connect(callGuessing_, &CallGuessing::promptChanged, this, &ExecutionWindow::showInstruction);
+    connect(callGuessing_, &CallGuessing::said, this, &ExecutionWindow::said);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -280,11 +288,28 @@ void ExecutionWindow::showPosition()
     const std::uint32_t p = replay_->instruction();
     showing_ = true;
 
+    // Moved from the main window, an inactive window's views change their
+    // row without a word to the accessibility layer (a focus event from a
+    // window in the background would draw a screen reader there).
+    const auto quietly = [this](QAbstractItemView *view, const std::function<void()> &change) {
+        if (isActiveWindow()) {
+            change();
+            return;
+        }
+        {
+            const QSignalBlocker silent(view->selectionModel());
+            change();
+        }
+        view->viewport()->update();
+    };
+
     const hanoi::TraceStep &step = trace.at(p);
     const int line = lineOf(hanoi::linesOf(step.kind, step.call.n), listing());
-    ListeCode->setCurrentRow(line - 1);  // none at position 0
-    if (line == 0)
-        ListeCode->clearSelection();
+    quietly(ListeCode, [&] {
+        ListeCode->setCurrentRow(line - 1);  // none at position 0
+        if (line == 0)
+            ListeCode->clearSelection();
+    });
 
     const hanoi::CallsInProgress calls = trace.callsInProgress(p);
     // Rows kept and rewritten where they changed: a step changes one or two.
@@ -297,7 +322,7 @@ void ExecutionWindow::showPosition()
         else if (PileAppels->item(i)->text() != text)
             PileAppels->item(i)->setText(text);
     }
-    PileAppels->setCurrentRow(calls.count - 1);
+    quietly(PileAppels, [&] { PileAppels->setCurrentRow(calls.count - 1); });
 
     callGuessing_->showPosition();
     showInstruction();
@@ -306,7 +331,7 @@ void ExecutionWindow::showPosition()
 
     if (treeFor_ != trace.discs())
         buildTree();
-    showTree(replay_->move());
+    quietly(tree_, [&] { showTree(replay_->move()); });
     showing_ = false;
 }
 
@@ -344,8 +369,15 @@ void ExecutionWindow::tick(QTreeWidgetItem *item, std::uint32_t k) const
     } else {
         state = item->data(0, kMoveRole).toUInt() <= k ? Qt::Checked : Qt::Unchecked;
     }
-    if (item->checkState(0) != state)
+    if (item->checkState(0) != state) {
         item->setCheckState(0, state);
+        // The three states in words, for a screen reader, which reads a
+        // box as ticked or not only.
+        item->setData(0, Qt::AccessibleDescriptionRole,
+                      state == Qt::Checked            ? QStringLiteral("termin\u00e9")
+                      : state == Qt::PartiallyChecked ? QStringLiteral("en cours")
+                                                      : QStringLiteral("\u00e0 venir"));
+    }
 }
 
 QTreeWidgetItem *ExecutionWindow::makeCallItem(std::size_t i, QTreeWidgetItem *parent)
@@ -357,6 +389,7 @@ QTreeWidgetItem *ExecutionWindow::makeCallItem(std::size_t i, QTreeWidgetItem *p
     // Shows a check box the pupil cannot tick.
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     item->setCheckState(0, Qt::Unchecked);
+    item->setData(0, Qt::AccessibleDescriptionRole, QStringLiteral("\u00e0 venir"));
     item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
     tick(item, ticked_);
     calls_[i].item = item;
@@ -379,6 +412,7 @@ void ExecutionWindow::populate(std::size_t i)
     move->setData(0, kMoveRole, c.range.own);
     move->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     move->setCheckState(0, Qt::Unchecked);
+    move->setData(0, Qt::AccessibleDescriptionRole, QStringLiteral("\u00e0 venir"));
     tick(move, ticked_);
     c.moveItem = move;
     made_.push_back(move);

@@ -48,6 +48,8 @@ public:
 signals:
     // Shown or hidden: the board shows the call at work only while it is.
     void shownChanged(bool shown);
+    // What a step by instruction or a guess wrote, for a screen reader.
+    void said(const QString &text);
 
 protected:
     void showEvent(QShowEvent *event) override;

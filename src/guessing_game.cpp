@@ -45,6 +45,7 @@ GuessingGame::GuessingGame(QWidget *page) : QObject(page)
         const GuessButtonLayout &g = kGuessButtons[i];
         auto *button = placed(new QPushButton(g.caption, page), g.name, guessButtonGeometry(i));
         button->setVisible(false);
+        button->setAccessibleName(QString("Tour %1 vers Tour %2").arg(g.T1).arg(g.T2));
         Devine[g.T1][g.T2] = button;
         connect(button, &QPushButton::clicked, this, [this, g] { emit guessed(g.T1, g.T2); });
         QWidget::setTabOrder(previous, button);
@@ -84,6 +85,7 @@ void GuessingGame::judge(hanoi::MVT guess, hanoi::MVT played, hanoi::DISQUE disc
 {
     const bool right = score_.judge(k, guess.T1 == played.T1 && guess.T2 == played.T2);
     LabelDevine->setText(guessText(right, disc, played, score_.right(), score_.total()));
+    emit said(LabelDevine->text());
 }
 
 bool GuessingGame::keyPressed(const QKeyEvent &key, hanoi::MVT &guess)

@@ -56,6 +56,8 @@ public:
 signals:
     // The pupil guessed that the next move is T1 -> T2.
     void guessed(hanoi::TOUR T1, hanoi::TOUR T2);
+    // The verdict it wrote.
+    void said(const QString &text);
 
 private:
     void setShown(bool on);

@@ -1,5 +1,7 @@
 #include "iguhanoi.h"
 
+#include "announcer.h"
+#include "board_description.h"
 #include "call_chain.h"
 #include "call_chain_label.h"
 #include "call_ranges.h"
@@ -17,6 +19,7 @@
 #include "pilorine_style.h"
 #include "replay.h"
 #include "replay_texts.h"
+#include "spoken_texts.h"
 #include "window_keys.h"
 
 #include <QAction>
@@ -163,6 +166,7 @@ QPlainTextEdit *createMemo(const MemoLayout &m, QWidget *page)
 {
     auto *memo = new QPlainTextEdit(page);
     memo->setObjectName(m.name);
+    memo->setAccessibleName(page->accessibleName());  // the page's caption
     memo->setGeometry(m.geometry);
     memo->setReadOnly(true);
     memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
@@ -205,6 +209,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     // Every control inherits the fixed-pitch face from the window.
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     replay_ = new Replay(board_, this);
+    announcer_ = new Announcer(this);
 
     style_ = new PilorineStyle;
     style_->setParent(this);
@@ -280,8 +285,6 @@ void TForm1::createControls()
     LabelMode = client_->findChild<QLabel *>("LabelMode");
 
     NbDisques = new CountDropDown(client_);
-    NbDisques->setObjectName("NbDisques");
-    NbDisques->setAccessibleName("Nombre de disques");
     LabelNbDisques->setBuddy(NbDisques);
     NbDisques->setEditable(false);
     for (int d = 1; d <= NMAX; ++d)
@@ -314,16 +317,21 @@ void TForm1::createNotebook()
 {
     PageControl1 = new Notebook(client_);
     PageControl1->setObjectName("PageControl1");
+    PageControl1->setAccessibleName("Carnet");
     PageControl1->setGeometry(kPageControlGeometry);
     PageControl1->setVisible(false);  // shown once the board is set up
 
     auto addPage = [this](const char *name, const char *caption) {
         auto *page = new NotebookPage;
         page->setObjectName(name);
+        // Named for a screen reader, which may land on it with the focus,
+        // and its tab too, though the mode tabs show no caption when idle.
+        page->setAccessibleName(QString::fromUtf8(caption));
         // Where the keyboard focus rests when the control holding it is
         // disabled.
         page->setFocusPolicy(Qt::ClickFocus);
-        PageControl1->addTab(page, caption);
+        const int index = PageControl1->addTab(page, caption);
+        PageControl1->tabBar()->setAccessibleTabName(index, QString::fromUtf8(caption));
         return page;
     };
     PageManuel = addPage("PageManuel", "Mode manuel");
@@ -347,6 +355,8 @@ void TForm1::createManualPage(QWidget *page)
         const int width = std::max(kMoveButtonSize.width(), button->sizeHint().width());
         button->setGeometry(b.left, b.top, width, kMoveButtonSize.height());
         ButtonMvt[b.T1][b.T2] = button;
+        // Said "Tour 1 vers Tour 2": a screen reader spells "-->" out.
+        button->setAccessibleName(QString("Tour %1 vers Tour %2").arg(b.T1).arg(b.T2));
         button->setToolTip(QString("Touches %1 puis %2").arg(b.T1).arg(b.T2));
         connect(button, &QPushButton::clicked, this, [this, b] { ButtonMvtClick(b.T1, b.T2); });
     }
@@ -354,6 +364,7 @@ void TForm1::createManualPage(QWidget *page)
     coach_ = new ManualCoach(page, board_);
     connect(coach_, &ManualCoach::hinted, this,
             [this](TOUR T1, TOUR T2) { ButtonMvt[T1][T2]->setFocus(Qt::OtherFocusReason); });
+    connect(coach_, &ManualCoach::said, this, [this](const QString &text) { announcer_->say(spokenText(text)); });
 
     // Tab goes through the page in reading order.
     QWidget *previous = nullptr;
@@ -392,6 +403,8 @@ void TForm1::createAutomaticPage(QWidget *page)
 
     guessing_ = new GuessingGame(page);
     connect(guessing_, &GuessingGame::guessed, this, &TForm1::DevineClick);
+    connect(guessing_, &GuessingGame::said, this,
+            [this](const QString &text) { announcer_->sayInstead(spokenText(text)); });
 
     // Tab goes through the page in reading order: the calls' row, the
     // moves' row, then the guessing game.
@@ -411,6 +424,8 @@ void TForm1::createAutomaticPage(QWidget *page)
         FenetreAppels, [this](const QKeyEvent &key) { return executionWindowKey(key); },
         [this](const QWidget *focused, const QKeyEvent &key) { return FenetreAppels->keepsKey(focused, key); });
     connect(replay_, &Replay::changed, this, &TForm1::showReplayPosition);
+    connect(FenetreAppels, &ExecutionWindow::said, this,
+            [this](const QString &text) { announcer_->sayInstead(spokenText(text)); });
 }
 
 void TForm1::createReadingPages()
@@ -419,6 +434,7 @@ void TForm1::createReadingPages()
     image->setObjectName("Image1");
     image->setGeometry(kImage1Geometry);
     image->setPixmap(QPixmap(kImage1));
+    image->setAccessibleName("Illustration\u00a0: une tour de disques sur le premier emplacement");
 
     memos_ = {createMemo(kRegles, PageRegles), createMemo(kRecursivite, PageRecursivite),
               createMemo(kAPropos, PageAPropos)};
@@ -742,6 +758,8 @@ void TForm1::ButtonMvtClick(TOUR T1, TOUR T2)
     MAJBOUTONS();
 
     coach_->moveMade();
+    announcer_->say(spokenMove(board_.PLANCHE[T2][board_.HAUTEUR[T2]], {T1, T2}, coach_->movesMade(),
+                               (1u << board_.N) - 1));
 }
 
 // The user picked a number of discs: abandon the game or replay under way and
@@ -776,14 +794,34 @@ void TForm1::MenuModeAutomaticClick()
 // where it then stands.
 void TForm1::AvanceUnMvtClick()
 {
-    if (replay_->move() < replay_->moveCount())
+    if (replay_->move() < replay_->moveCount()) {
         replay_->goToMove(replay_->move() + 1);
+        sayReplayPosition();
+    }
 }
 
 void TForm1::ReculeUnMvtClick()
 {
-    if (replay_->move() > 0)
+    if (replay_->move() > 0) {
         replay_->goToMove(replay_->move() - 1);
+        sayReplayPosition();
+    }
+}
+
+// "Mouvement 1 sur 15 : disque 1, Tour 1 vers Tour 2", then what else the
+// action did.
+void TForm1::sayReplayPosition(const QString &after)
+{
+    QString text = LabelMouvement->text();
+    if (!after.isEmpty())
+        text += QLatin1String(". ") + after;
+    announcer_->sayInstead(spokenText(text));
+}
+
+// The three towers, bottom to top.
+void TForm1::sayBoard()
+{
+    announcer_->sayInstead(QString::fromStdString(hanoi::boardDescription(board_)));
 }
 
 // Where the replay stands, after any change: the step buttons, "Mouvement
@@ -863,6 +901,7 @@ void TForm1::AvanceUnAppelClick()
     const DISQUE disc = hanoi::callChainOf(board_.N, k + 1).disc;
     replay_->goToMove(jump.target);
     LabelBloc->setText(blockText(jump, move, disc, false));
+    sayReplayPosition(LabelBloc->text());
 }
 
 // Takes back the largest call that ends with the last move played, or else
@@ -877,6 +916,7 @@ void TForm1::ReculeUnAppelClick()
     const DISQUE disc = hanoi::callChainOf(board_.N, k).disc;
     replay_->goToMove(jump.target);
     LabelBloc->setText(blockText(jump, move, disc, true));
+    sayReplayPosition(LabelBloc->text());
 }
 
 void TForm1::BoutonArbreClick()
@@ -895,8 +935,10 @@ bool TForm1::replayKey(const QKeyEvent &key)
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
     if (modifiers == Qt::ShiftModifier) {
         const std::uint32_t p = replay_->instruction();
-        if (forward || p > 0)
+        if ((forward && p < replay_->trace().count()) || (!forward && p > 0)) {
             replay_->goToInstruction(forward ? p + 1 : p - 1);
+            announcer_->sayInstead(spokenText(instructionText(replay_->trace(), replay_->instruction())));
+        }
         return true;
     }
     QPushButton *button = modifiers == Qt::ControlModifier ? (forward ? AvanceUnAppel : ReculeUnAppel)
@@ -911,6 +953,11 @@ bool TForm1::replayKey(const QKeyEvent &key)
 // stand for, and only while those buttons are usable.
 bool TForm1::keyCommand(const QKeyEvent &key)
 {
+    if (pageState_ != PageState::Idle && key.key() == Qt::Key_T
+        && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        sayBoard();
+        return true;
+    }
     if (pageState_ == PageState::Automatic) {
         // Two tower keys guess the next move, while the game is shown.
         hanoi::MVT guess;
@@ -950,6 +997,10 @@ bool TForm1::executionWindowKey(const QKeyEvent &key)
         MenuQuitterClick();
         return true;
     }
+    if (key.key() == Qt::Key_T && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        sayBoard();
+        return true;
+    }
     return replayKey(key);
 }
 
@@ -966,6 +1017,9 @@ void TForm1::discPlaced(DISQUE d, TOUR t, std::uint8_t level)
     description[5] = QChar('0' + t);
     description[15] = QChar('0' + level);
     Panel[d]->setAccessibleDescription(description);
+    // What each tower holds, for a screen reader reading its label.
+    for (TOUR tower = 1; tower <= 3; ++tower)
+        LabelTour[tower]->setAccessibleDescription(QString::fromStdString(hanoi::towerContents(board_, tower)));
 }
 
 void TForm1::MenuQuitterClick()

@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 
+class Announcer;
 class DiscPanel;
 class ExecutionWindow;
 class Replay;
@@ -77,6 +78,8 @@ private:
     void MAJBOUTONS();
     void showReplayPosition();
     void showCallOnBoard();
+    void sayBoard();
+    void sayReplayPosition(const QString &after = {});
     void placeRoleLabels();
     bool keyCommand(const QKeyEvent &key);
     bool replayKey(const QKeyEvent &key);
@@ -91,6 +94,7 @@ private:
 
     hanoi::Board board_;
     Replay *replay_ = nullptr;  // the one writer of the film and its cursors
+    Announcer *announcer_ = nullptr;  // what a screen reader says after an action
 
     // Geometry tables, indexed from 1 and filled at start-up.
     std::array<std::uint16_t, 4> AXE{};      // x of each tower's axis

@@ -57,6 +57,7 @@ void ManualCoach::moveMade()
 void ManualCoach::moveRefused(hanoi::TOUR T1, hanoi::TOUR T2)
 {
     LabelIndice->setText(forbiddenMoveText(T1, T2, board_));
+    emit said(LabelIndice->text());
 }
 
 void ManualCoach::forgetSource()
@@ -71,6 +72,7 @@ void ManualCoach::giveHint()
 {
     const hanoi::ShortestSolution s = hanoi::shortestSolution(board_.N, hanoi::positionOf(board_));
     LabelIndice->setText(hintText(s));
+    emit said(LabelIndice->text());
     if (s.remaining > 0)
         emit hinted(s.from, s.to);
 }

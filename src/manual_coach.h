@@ -41,10 +41,14 @@ public:
     // has a row of its own below them.
     PlacedRows rows(bool besideTheButtons);
     QWidget *firstControl() const;
+    // Moves made since "Mode manuel".
+    int movesMade() const { return movesMade_; }
 
 signals:
     // The hint's move, whose button should take the focus.
     void hinted(hanoi::TOUR T1, hanoi::TOUR T2);
+    // What it wrote for the pupil to read: the hint, or why a move was refused.
+    void said(const QString &text);
 
 private:
     void giveHint();

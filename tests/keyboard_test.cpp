@@ -197,7 +197,7 @@ private slots:
         QCOMPARE(combo->currentText(), QString("5"));
         QCOMPARE(int(w.board().N), 5);
         QCOMPARE(w.currentPage(), QString("PageRegles"));
-        QCOMPARE(combo->accessibleDescription(), QString("Alt+Bas ouvre la liste"));
+        QVERIFY(combo->accessibleDescription().startsWith("Alt+Bas ouvre la liste."));
     }
 
     void dropDownIsNamedForScreenReaders()

@@ -1,0 +1,43 @@
+// What the window says to a screen reader when something changes that has
+// no focus of its own: a move, a replay step, a hint, a verdict.
+#pragma once
+
+#include <QObject>
+#include <QString>
+
+class QWidget;
+
+// A screen reader (Orca, through AT-SPI) speaks a label's new text only when
+// the label has the focus. A hidden object whose accessible role is
+// Notification, renamed with the text and "shown" to the accessibility
+// layer, is spoken once, whatever has the focus, also from an inactive
+// window; it is never shown on screen. Inside a status bar (never shown
+// either) it is spoken without the word "notification" first.
+class Announcer : public QObject {
+public:
+    explicit Announcer(QWidget *window);
+
+    // Says `text` once the action that caused it is over: all an action
+    // says goes out as one announcement (two sent close together cut each
+    // other off).
+    void say(const QString &text);
+    // Says `text` instead of what the action said so far.
+    void sayInstead(const QString &text);
+
+    // The last announcement sent.
+    QString last() const { return last_; }
+
+private:
+    void send();
+
+    QWidget *notification_ = nullptr;
+    QString pending_;
+    QString last_;
+    bool scheduled_ = false;
+};
+
+// The accessible roles the toolkit does not give by itself: the announcer's
+// Notification, Window for the execution window (a plain widget shown as a
+// window), and the disc-count drop-down named by its label. Installed once,
+// before those objects are first asked for.
+void installAccessibleRoles();

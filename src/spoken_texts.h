@@ -1,0 +1,15 @@
+// The window's texts as a screen reader should say them.
+#pragma once
+
+#include "types.h"
+
+#include <QString>
+
+#include <cstdint>
+
+// A text shown on screen, for the ear: "-->" is said "vers", the chain's
+// arrow "appelle", " / " "sur"; no-break spaces are plain ones.
+QString spokenText(QString shown);
+
+// A manual move: "Disque 1, Tour 1 vers Tour 2. Coups joués : 1, minimum : 15."
+QString spokenMove(hanoi::DISQUE disc, hanoi::MVT move, int made, std::uint32_t minimum);

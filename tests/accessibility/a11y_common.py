@@ -1,0 +1,38 @@
+"""Keys typed as a hand types them, and texts compared as they are heard."""
+
+import re
+import subprocess
+import time
+
+# Spaces that French typography puts before ":" or inside numbers; a listener
+# hears them as plain spaces.
+_SPACES = re.compile(r"[\s\u00a0\u202f\u2009]+")
+
+
+def normalise(text):
+    """Collapses every kind of space to one plain space."""
+    return _SPACES.sub(" ", text or "").strip()
+
+
+def press(combo, hold=0.15):
+    """Presses a key such as "alt+m", "ctrl+Right" or "1": each modifier goes
+    down a little before the key, the key is held `hold` seconds, then all are
+    released in reverse order. Qt's accessibility bridge holds back each key
+    until the screen reader has seen it, so a key tapped in a few
+    milliseconds can reach the window after its modifier is released."""
+    *modifiers, key = combo.split("+")
+    args = ["xdotool"]
+    for modifier in modifiers:
+        args += ["keydown", modifier, "sleep", "0.05"]
+    args += ["keydown", key, "sleep", str(hold), "keyup", key]
+    for modifier in reversed(modifiers):
+        args += ["sleep", "0.05", "keyup", modifier]
+    subprocess.run(args, check=True, timeout=10)
+
+
+class Deadline:
+    def __init__(self, seconds):
+        self.end = time.monotonic() + seconds
+
+    def passed(self):
+        return time.monotonic() >= self.end

@@ -1,0 +1,114 @@
+// What a screen reader is given: an announcement after each action, names
+// for everything that can take the focus, the towers' contents.
+
+#include "window_driver.h"
+
+#include <QAccessible>
+#include <QCheckBox>
+#include <QTabBar>
+
+namespace {
+
+// The announcement the last action made, once the action is over.
+QString announced(const WindowDriver &w)
+{
+    QApplication::processEvents();
+    return w.find("Annonces")->accessibleName();
+}
+
+QString accessibleName(QObject *object)
+{
+    QAccessibleInterface *a = QAccessible::queryAccessibleInterface(object);
+    return a ? a->text(QAccessible::Name) : QString();
+}
+
+}  // namespace
+
+class ScreenReaderTest : public QObject {
+    Q_OBJECT
+
+    static void key(WindowDriver &w, Qt::Key k, const QString &text = {}, Qt::KeyboardModifiers m = {})
+    {
+        QWidget *focus = QApplication::focusWidget();
+        QKeyEvent down(QEvent::KeyPress, k, m, text);
+        QApplication::sendEvent(focus ? focus : w.form.get(), &down);
+    }
+
+private slots:
+    // Each action says, once, what it did: a move, a hint, the board, a
+    // replay step, a jump, an instruction, a guess; "vers" for "-->",
+    // "sur" for "/", "appelle" for the chain's arrow.
+    void eachActionIsAnnounced()
+    {
+        WindowDriver w;
+        w.activate();
+        w.menu("MenuModeManuel");
+        key(w, Qt::Key_1, "1");
+        key(w, Qt::Key_2, "2");
+        QCOMPARE(announced(w), QString("Disque 1, Tour 1 vers Tour 2. Coups joués : 1, minimum : 15."));
+        QTest::mouseClick(w.button("ButtonMvt13"), Qt::LeftButton);
+        QCOMPARE(announced(w), QString("Disque 2, Tour 1 vers Tour 3. Coups joués : 2, minimum : 15."));
+        key(w, Qt::Key_T, "t");
+        QCOMPARE(announced(w), QString("Tour 1\u00a0: disques 4, 3. Tour 2\u00a0: disque 1. Tour 3\u00a0: disque 2."));
+        key(w, Qt::Key_H, "h");
+        QVERIFY2(announced(w).startsWith("Indice : Tour 2 vers Tour 3 (disque 1)."), qPrintable(announced(w)));
+        key(w, Qt::Key_1, "1");
+        key(w, Qt::Key_3, "3");
+        QCOMPARE(announced(w), QString("Impossible : le disque 3 ne peut pas être posé sur le disque 2."));
+
+        w.menu("MenuModeAutomatic");
+        key(w, Qt::Key_Right);
+        QCOMPARE(announced(w), QString("Mouvement 1 sur 15 : disque 1, Tour 1 vers Tour 2"));
+        key(w, Qt::Key_Right, {}, Qt::ControlModifier);
+        QCOMPARE(announced(w), QString("Mouvement 2 sur 15 : disque 2, Tour 1 vers Tour 3. deplace(1, 3) : "
+                                       "disque 2, Tour 1 vers Tour 3, en 1 mouvement"));
+        key(w, Qt::Key_Left, {}, Qt::ShiftModifier);
+        QCOMPARE(announced(w), QString("Fin de hanoi(1, 1, 3, 2) : retour dans hanoi(2, 1, 2, 3)."));
+        w.find<QCheckBox>("CaseDevine")->click();
+        w.button("Devine21")->click();  // move 2 is 1 -> 3
+        QCOMPARE(announced(w), QString("Non : c'était le disque 2, Tour 1 vers Tour 3. Score : 0 sur 1"));
+    }
+
+    // Every control that can take the focus has a name, in both windows and
+    // on every page; the blank mode tabs are named; the execution window is
+    // a window; each tower label describes what its tower holds.
+    void everythingFocusableIsNamed()
+    {
+        WindowDriver w;
+        w.menu("MenuModeAutomatic");
+        QTest::mouseClick(w.button("BoutonArbre"), Qt::LeftButton);
+        QWidget *window = w.find("FenetreAppels");
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        w.find<QCheckBox>("CaseDevineAppels")->click();
+        for (QWidget *top : {static_cast<QWidget *>(w.form.get()), window})
+            for (QWidget *c : top->findChildren<QWidget *>()) {
+                if (c->focusPolicy() == Qt::NoFocus || c->window() != top || c->objectName() == "Annonces")
+                    continue;
+                QVERIFY2(!accessibleName(c).trimmed().isEmpty(),
+                         qPrintable(QString("%1 (%2)").arg(c->objectName(), c->metaObject()->className())));
+            }
+        QTabBar *tabs = w.notebook()->tabBar();
+        QCOMPARE(tabs->tabText(0), QString());
+        QCOMPARE(tabs->accessibleTabName(0), QString("Mode manuel"));
+        QCOMPARE(tabs->accessibleTabName(1), QString("Mode automatique"));
+        QCOMPARE(accessibleName(w.find("PageManuel")), QString("Mode manuel"));
+        QCOMPARE(accessibleName(w.button("ButtonMvt12")), QString("Tour 1 vers Tour 2"));
+        QCOMPARE(w.button("ButtonMvt12")->text(), QString("Tour1 --> Tour 2"));
+        QCOMPARE(accessibleName(w.count()), QString("Nombre de disques"));
+        QAccessibleInterface *count = QAccessible::queryAccessibleInterface(w.count());
+        QCOMPARE(count->role(), QAccessible::ComboBox);
+        QCOMPARE(count->text(QAccessible::Value), QString("4"));
+        QCOMPARE(count->childCount(), 1);
+        QCOMPARE(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Window);
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.find("Annonces"))->role(), QAccessible::Notification);
+
+        QCOMPARE(w.find("LabelTour1")->accessibleDescription(), QString("disques 4, 3, 2, 1"));
+        w.button("AvanceUnMvt")->click();
+        QCOMPARE(w.find("LabelTour1")->accessibleDescription(), QString("disques 4, 3, 2"));
+        QCOMPARE(w.find("LabelTour2")->accessibleDescription(), QString("disque 1"));
+        QCOMPARE(w.find("LabelTour3")->accessibleDescription(), QString("vide"));
+    }
+};
+
+QTEST_MAIN(ScreenReaderTest)
+#include "screen_reader_test.moc"
