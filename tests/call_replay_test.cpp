@@ -24,21 +24,13 @@ int itemCount(QTreeWidgetItem *item)
 class CallReplayTest : public QObject {
     Q_OBJECT
 
-    static void openReplay(WindowDriver &w, int discs)
-    {
-        w.pickCount(discs);
-        w.menu("MenuModeAutomatic");
-    }
     static quint32 cursor(const WindowDriver &w) { return w.form->film().PTMVT; }
     static QString bloc(const WindowDriver &w) { return w.find<QLabel>("LabelBloc")->text(); }
     // The same with plain spaces.
     static QString plainBloc(const WindowDriver &w) { return bloc(w).replace(kNbsp, " "); }
     static QTreeWidget *openTree(WindowDriver &w)
     {
-        QTest::mouseClick(w.button("BoutonArbre"), Qt::LeftButton);
-        QWidget *window = w.find("FenetreAppels");
-        if (!QTest::qWaitForWindowExposed(window))
-            qFatal("the tree of calls did not show");
+        w.openExecutionWindow();
         return w.find<QTreeWidget>("ArbreAppels");
     }
 
@@ -50,8 +42,8 @@ private slots:
     {
         for (int discs : {1, 4, 6}) {
             WindowDriver jumping, stepping;
-            openReplay(jumping, discs);
-            openReplay(stepping, discs);
+            jumping.openReplay(discs);
+            stepping.openReplay(discs);
             const auto follow = [&](const char *stepButton) {
                 while (cursor(stepping) != cursor(jumping))
                     QVERIFY(stepping.clickIfUsable(stepping.button(stepButton)));
@@ -73,7 +65,7 @@ private slots:
     void blockSaysWhatTheJumpDid()
     {
         WindowDriver w;
-        openReplay(w, 4);
+        w.openReplay(4);
         QCOMPARE(bloc(w), QString());
         QTest::mouseClick(w.button("AvanceUnAppel"), Qt::LeftButton);
         QCOMPARE(cursor(w), 7u);
@@ -99,7 +91,7 @@ private slots:
         QTest::mouseClick(w.button("AvanceUnMvt"), Qt::LeftButton);
         QCOMPARE(bloc(w), QString());
         // Two discs are "1 et 2".
-        openReplay(w, 3);
+        w.openReplay(3);
         QTest::mouseClick(w.button("AvanceUnAppel"), Qt::LeftButton);
         QCOMPARE(plainBloc(w), "hanoi(2, 1, 3, 2) : disques 1 et 2, Tour 1 --> Tour 2, en 1 + 1 + 1 = 3 mouvements");
 
@@ -113,7 +105,7 @@ private slots:
     void treeShowsEveryCallAndWhatIsDone()
     {
         WindowDriver w;
-        openReplay(w, 1);
+        w.openReplay(1);
         QTreeWidget *tree = openTree(w);
         QCOMPARE(w.find("FenetreAppels")->windowTitle(), "Pilorine " + QString(QChar(0x2014)) + " exécution de hanoi");
         QCOMPARE(w.button("BoutonArbre")->text(), QString("Exécution pas à pas"));
@@ -121,12 +113,12 @@ private slots:
         WindowDriver::openEveryBranch(tree);
         QCOMPARE(itemCount(tree->topLevelItem(0)), 2);
 
-        openReplay(w, 9);
+        w.openReplay(9);
         QTreeWidget *big = openTree(w);
         WindowDriver::openEveryBranch(big);
         QCOMPARE(itemCount(big->topLevelItem(0)), 1022);
 
-        openReplay(w, 3);
+        w.openReplay(3);
         tree = openTree(w);
         QTreeWidgetItem *top = tree->topLevelItem(0);
         QCOMPARE(top->text(0), QString("hanoi(3, 1, 2, 3)"));
@@ -154,7 +146,7 @@ private slots:
         emit tree->itemActivated(top->child(1), 0);
         QCOMPARE(cursor(w), 4u);
         WindowDriver stepped;
-        openReplay(stepped, 3);
+        stepped.openReplay(3);
         for (int i = 0; i < 4; ++i)
             QTest::mouseClick(stepped.button("AvanceUnMvt"), Qt::LeftButton);
         QCOMPARE(w.replayState(), stepped.replayState());
@@ -180,7 +172,7 @@ private slots:
     {
         WindowDriver w;
         w.activate();
-        openReplay(w, 3);
+        w.openReplay(3);
         QCOMPARE(QApplication::focusWidget(), w.button("AvanceUnMvt"));
         const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = {}) {
             QTest::keyClick(QApplication::focusWidget(), k, m);
@@ -213,7 +205,7 @@ private slots:
     void quitEndsTheProgramWithTheTreeOpen()
     {
         WindowDriver w;
-        openReplay(w, 4);
+        w.openReplay(4);
         openTree(w);
         // The event loop ends, as the program's would; if it did not, the
         // watchdog would end it with 99.

@@ -20,19 +20,6 @@ const QString kNbsp(QChar(0x00A0));
 class ExecutionWindowTest : public QObject {
     Q_OBJECT
 
-    static void openReplay(WindowDriver &w, int discs)
-    {
-        w.pickCount(discs);
-        w.menu("MenuModeAutomatic");
-    }
-    static QWidget *openWindow(WindowDriver &w)
-    {
-        QTest::mouseClick(w.button("BoutonArbre"), Qt::LeftButton);
-        QWidget *window = w.find("FenetreAppels");
-        if (!QTest::qWaitForWindowExposed(window))
-            qFatal("the execution window did not show");
-        return window;
-    }
     static std::uint32_t instruction(const WindowDriver &w) { return w.form->replay().instruction(); }
     static QString step(const WindowDriver &w) { return w.find<QLabel>("LabelEtape")->text().replace(kNbsp, " "); }
     static QStringList rows(const WindowDriver &w, const char *list)
@@ -76,8 +63,8 @@ private slots:
     void stepsByInstructionBothWays()
     {
         WindowDriver w;
-        openReplay(w, 3);
-        openWindow(w);
+        w.openReplay(3);
+        w.openExecutionWindow();
         QCOMPARE(w.find("FenetreAppels")->windowTitle(), "Pilorine " + QString(QChar(0x2014)) + " exécution de hanoi");
         QCOMPARE(rows(w, "ListeCode").size(), 11);
         QCOMPARE(rows(w, "ListeCode")[6], QString("            hanoi(n-1, source, but, transit) ;"));
@@ -129,7 +116,7 @@ private slots:
             QCOMPARE(w.find<QListWidget>("PileAppels")->currentRow(), rows(w, "PileAppels").size() - 1);
             // The main window is what stepping there move by move leaves.
             WindowDriver stepped;
-            openReplay(stepped, 3);
+            stepped.openReplay(3);
             for (std::uint32_t k = 0; k < w.form->replay().trace().at(row.p).movesMade; ++k)
                 stepped.button("AvanceUnMvt")->click();
             QCOMPARE(w.replayState(), stepped.replayState());
@@ -169,7 +156,7 @@ private slots:
     void movesAndJumpsFromEveryInstruction()
     {
         WindowDriver reference;
-        openReplay(reference, 4);
+        reference.openReplay(4);
         const hanoi::ExecutionTrace &trace = reference.form->replay().trace();
         const char *const actions[] = {"AvanceUnMvt", "ReculeUnMvt", "AvanceUnAppel", "ReculeUnAppel"};
         // What each action leaves from each move, in the main window.
@@ -185,8 +172,8 @@ private slots:
             }
 
         WindowDriver w;
-        openReplay(w, 4);
-        openWindow(w);
+        w.openReplay(4);
+        w.openExecutionWindow();
         for (std::uint32_t p = 0; p <= trace.count(); ++p)
             for (const char *action : actions) {
                 w.menu("MenuModeAutomatic");
@@ -206,8 +193,8 @@ private slots:
     void rolesAndFramedDiscs()
     {
         WindowDriver w;
-        openReplay(w, 4);
-        QWidget *window = openWindow(w);
+        w.openReplay(4);
+        QWidget *window = w.openExecutionWindow();
         QCOMPARE(roles(w), QString("  "));
         QCOMPARE(framed(w), QString("...."));
 
@@ -239,7 +226,7 @@ private slots:
         window->hide();
         QCOMPARE(roles(w), QString("  "));
         QCOMPARE(framed(w), QString("...."));
-        openWindow(w);
+        w.openExecutionWindow();
         QCOMPARE(roles(w), QString("source transit but"));
         w.menu("MenuModeManuel");
         QVERIFY(!window->isVisible());
@@ -254,7 +241,7 @@ private slots:
     {
         WindowDriver w;
         w.activate();
-        openReplay(w, 3);
+        w.openReplay(3);
         const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = {}) {
             QTest::keyClick(QApplication::focusWidget(), k, m);
         };
@@ -264,7 +251,7 @@ private slots:
         key(Qt::Key_Left, Qt::ShiftModifier);
         QCOMPARE(instruction(w), 1u);
 
-        QWidget *window = openWindow(w);
+        QWidget *window = w.openExecutionWindow();
         QApplication::setActiveWindow(window);
         QVERIFY(QTest::qWaitForWindowActive(window));
         auto *code = w.find<QListWidget>("ListeCode");
@@ -296,7 +283,7 @@ private slots:
         key(Qt::Key_Escape);
         QVERIFY(!window->isVisible());
         QVERIFY(w.form->isVisible());
-        openWindow(w);
+        w.openExecutionWindow();
         QApplication::setActiveWindow(window);
         QVERIFY(QTest::qWaitForWindowActive(window));
         key(Qt::Key_Q, Qt::ControlModifier);
@@ -309,8 +296,8 @@ private slots:
     void treeFollowsTheReplay()
     {
         WindowDriver w;
-        openReplay(w, 4);
-        QWidget *window = openWindow(w);
+        w.openReplay(4);
+        QWidget *window = w.openExecutionWindow();
         auto *tree = w.find<QTreeWidget>("ArbreAppels");
         QTreeWidgetItem *top = tree->topLevelItem(0);
         w.button("AvanceUnMvt")->click();
@@ -323,8 +310,8 @@ private slots:
         QVERIFY(!firstHalf->isExpanded());
         QVERIFY(secondHalf->isExpanded());
 
-        openReplay(w, 9);
-        openWindow(w);
+        w.openReplay(9);
+        w.openExecutionWindow();
         tree = w.find<QTreeWidget>("ArbreAppels");
         window->resize(500, 400);
         w.button("AvanceUnAppel")->click();
@@ -340,8 +327,8 @@ private slots:
     void placedOnTheScreen()
     {
         WindowDriver w;
-        openReplay(w, 2);
-        QWidget *window = openWindow(w);
+        w.openReplay(2);
+        QWidget *window = w.openExecutionWindow();
         const QRect available = window->screen()->availableGeometry();
         QTRY_VERIFY(available.contains(window->frameGeometry()));
         const QRect main = w.form->frameGeometry();
@@ -352,7 +339,7 @@ private slots:
         window->move(window->pos() - QPoint(10, 0));
         const QRect kept = window->geometry();
         window->hide();
-        openWindow(w);
+        w.openExecutionWindow();
         QCOMPARE(window->geometry(), kept);
     }
 };

@@ -20,19 +20,6 @@ QString plain(QString text)
 class GuessingCallsTest : public QObject {
     Q_OBJECT
 
-    static void openReplay(WindowDriver &w, int discs)
-    {
-        w.pickCount(discs);
-        w.menu("MenuModeAutomatic");
-    }
-    static QWidget *openWindow(WindowDriver &w)
-    {
-        QTest::mouseClick(w.button("BoutonArbre"), Qt::LeftButton);
-        QWidget *window = w.find("FenetreAppels");
-        if (!QTest::qWaitForWindowExposed(window))
-            qFatal("the execution window did not show");
-        return window;
-    }
     static const hanoi::TraceStep &step(const WindowDriver &w)
     {
         return w.form->replay().trace().at(w.form->replay().instruction());
@@ -67,8 +54,8 @@ private slots:
     void everyCallGuessedRight()
     {
         WindowDriver w;
-        openReplay(w, 3);
-        openWindow(w);
+        w.openReplay(3);
+        w.openExecutionWindow();
         auto *box = w.find<QCheckBox>("CaseDevineAppels");
         QVERIFY(!box->isChecked());
         QVERIFY(!w.button("DevineAppel123")->isVisible());
@@ -107,8 +94,8 @@ private slots:
     void wrongPicksRepeatsAndRestarts()
     {
         WindowDriver w;
-        openReplay(w, 3);
-        QWidget *window = openWindow(w);
+        w.openReplay(3);
+        QWidget *window = w.openExecutionWindow();
         w.find<QCheckBox>("CaseDevineAppels")->click();
         for (int i = 0; i < 3; ++i)
             w.button("AvanceUneInstruction")->click();
@@ -140,7 +127,7 @@ private slots:
         // not outlive the replay.
         window->hide();
         w.menu("MenuModeAutomatic");
-        openWindow(w);
+        w.openExecutionWindow();
         QVERIFY(w.find<QCheckBox>("CaseDevineAppels")->isChecked());
         for (int i = 0; i < 3; ++i)
             w.button("AvanceUneInstruction")->click();
@@ -155,8 +142,8 @@ private slots:
     void keys()
     {
         WindowDriver w;
-        openReplay(w, 3);
-        QWidget *window = openWindow(w);
+        w.openReplay(3);
+        QWidget *window = w.openExecutionWindow();
         QApplication::setActiveWindow(window);
         QVERIFY(QTest::qWaitForWindowActive(window));
         w.find<QCheckBox>("CaseDevineAppels")->click();
@@ -186,7 +173,7 @@ private slots:
     {
         WindowDriver w;
         w.activate();
-        openReplay(w, 2);
+        w.openReplay(2);
         w.find<QCheckBox>("CaseDevine")->click();
         const auto devine = [&] { return plain(w.find<QLabel>("LabelDevine")->text()); };
         w.button("Devine13")->click();  // move 1 is 1 -> 2

@@ -71,6 +71,23 @@ public:
         QCOMPARE(combo->currentText(), QString::number(n));
     }
 
+    // A replay of `discs` discs, at its start.
+    void openReplay(int discs)
+    {
+        pickCount(discs);
+        menu("MenuModeAutomatic");
+    }
+
+    // The execution window, shown by its button.
+    QWidget *openExecutionWindow()
+    {
+        QTest::mouseClick(button("BoutonArbre"), Qt::LeftButton);
+        QWidget *window = find("FenetreAppels");
+        if (!QTest::qWaitForWindowExposed(window))
+            qFatal("the execution window did not show");
+        return window;
+    }
+
     // Clicks a button only if the user could: enabled and on a usable page.
     bool clickIfUsable(QPushButton *b)
     {

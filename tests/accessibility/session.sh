@@ -30,19 +30,14 @@ stop_tree() {
 }
 
 stop_session() {
+    # One at a time, the last started first, so that each goes before the
+    # buses and the display it uses.
     for pid in $started_pids; do
         stop_tree "$pid"
-    done
-    # Give them a moment, then make sure.
-    for _ in $(seq 20); do
-        alive=""
-        for pid in $started_pids; do
-            kill -0 "$pid" 2>/dev/null && alive=1
+        for _ in $(seq 30); do
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
         done
-        [ -z "$alive" ] && break
-        sleep 0.1
-    done
-    for pid in $started_pids; do
         kill -9 "$pid" 2>/dev/null
     done
     started_pids=""

@@ -1,0 +1,302 @@
+"""What AT-SPI shows a screen reader of the running Pilorine window.
+
+Run by atspi_test.sh, with DISPLAY and the session bus of the program set.
+Checks, typing on the keyboard as a pupil would:
+  - every focusable object showing on each page (start, manual after Alt+M,
+    automatic after Alt+A) has a name, and so has every object Tab takes
+    the focus to;
+  - the disc-count drop-down is named "Nombre de disques" and holds 4, read
+    the way Orca reads a combo box's value;
+  - the keys that change the game, or ask about it, make an object of role
+    notification show itself with the expected French sentence as its name.
+Prints each fault and exits 1 if there is any.
+"""
+
+import re
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+from a11y_common import Deadline, normalise, press
+
+APP_NAME = "pilorine"
+WINDOW_TITLE = "Pilorine"
+
+# (mode key to press first or None, keys, what is done, expected name as a
+# regular expression matched at the start of the notification's name).
+ANNOUNCEMENTS = [
+    ("alt+m", ["t"], "T on the manual page at the start",
+     r"Tour 1 : disques 4, 3, 2, 1\. Tour 2 : vide\. Tour 3 : vide\."),
+    (None, ["h"], "H on the manual page at the start",
+     r"Indice : Tour 1 vers Tour 2 \(disque 1\)\."),
+    (None, ["1", "2"], "the move typed as 1 then 2",
+     r"Disque 1, Tour 1 vers Tour 2\. Coups joués : 1, minimum : 15\."),
+    ("alt+a", ["Right"], "Right on the automatic page at the start",
+     r"Mouvement 1 sur 15 : disque 1, Tour 1 vers Tour 2"),
+    (None, ["ctrl+Right"], "Ctrl+Right after it",
+     r"Mouvement \d+ sur 15 : .*hanoi\("),
+]
+
+failures = []
+context = GLib.MainContext.default()
+events = []          # every event heard, in order, as dicts
+current_focus = [None]
+
+
+def fail(message):
+    failures.append(message)
+    print("FAIL: " + message, flush=True)
+
+
+def pump(seconds, until=None):
+    """Lets AT-SPI deliver its events for up to `seconds`, stopping early
+    once `until()` is true; returns whether it is."""
+    deadline = Deadline(seconds)
+    while True:
+        while context.pending():
+            context.iteration(False)
+        if until is not None and until():
+            return True
+        if deadline.passed():
+            return False
+        time.sleep(0.01)
+
+
+def safe(read, default=None):
+    try:
+        return read()
+    except Exception:  # an object gone while being read
+        return default
+
+
+def describe(obj):
+    """"page tab list > page tab ''" : the object's role and name under its
+    parents' roles, enough to find it in the window."""
+    parts = []
+    node = obj
+    while node is not None and len(parts) < 6:
+        role = safe(node.getRoleName, "?")
+        if role in ("application", "frame"):
+            break
+        parts.append(role)
+        node = safe(lambda: node.parent)
+    chain = " > ".join(reversed(parts[1:]))
+    name = safe(lambda: obj.name, "?")
+    return f"{safe(obj.getRoleName, '?')} {name!r}" + (f" (in {chain})" if chain else "")
+
+
+def key_of(obj):
+    return safe(lambda: obj.path)
+
+
+def on_event(event):
+    source = event.source
+    record = {
+        "type": event.type,
+        "detail1": event.detail1,
+        "source": source,
+        "role": safe(source.getRole),
+        "name": safe(lambda: source.name, ""),
+    }
+    events.append(record)
+    if (event.type.startswith("object:state-changed:focused") and event.detail1) \
+            or event.type.startswith("focus:"):
+        current_focus[0] = source
+
+
+def find_application():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for app in desktop:
+        if app is None:
+            continue
+        if safe(lambda: app.name) == APP_NAME:
+            return app
+        for window in app:
+            if window is not None and safe(lambda: window.name) == WINDOW_TITLE:
+                return app
+    return None
+
+
+def shown_objects(app):
+    """Every object showing on screen: showing itself and under parents
+    that all show (Qt marks the items of a closed drop-down list as
+    showing)."""
+    found = []
+
+    def visit(obj, depth):
+        if obj is None or depth > 40 or len(found) > 5000:
+            return
+        states = safe(obj.getState)
+        if states is None or not states.contains(pyatspi.STATE_SHOWING):
+            return
+        found.append(obj)
+        for child in safe(lambda: list(obj), []):
+            visit(child, depth + 1)
+
+    for window in safe(lambda: list(app), []):
+        visit(window, 0)
+    return found
+
+
+def check_showing_focusables_named(app, page):
+    for obj in shown_objects(app):
+        states = safe(obj.getState)
+        if states is not None and states.contains(pyatspi.STATE_FOCUSABLE) \
+                and not normalise(safe(lambda: obj.name, "")):
+            fail(f"{page}: a focusable object on screen has no name: {describe(obj)}")
+
+
+def check_focus_named(page, when, reported):
+    focus = current_focus[0]
+    if focus is None:
+        fail(f"{page}: no object has the focus {when}")
+        return
+    if not normalise(safe(lambda: focus.name, "")) and key_of(focus) not in reported:
+        reported.add(key_of(focus))
+        fail(f"{page}: the focus {when} is on an unnamed {describe(focus)}")
+
+
+def walk_focus_with_tab(page, most=40):
+    """Presses Tab until the focus comes back where it started, checking each
+    object it lands on."""
+    reported = set()
+    check_focus_named(page, "on arrival", reported)
+    start = key_of(current_focus[0])
+    previous = start
+    for count in range(1, most + 1):
+        heard = len(events)
+        press("Tab", hold=0.05)
+        pump(1.0, until=lambda: any(
+            e["type"].startswith(("object:state-changed:focused", "focus:"))
+            for e in events[heard:]))
+        pump(0.05)
+        now = key_of(current_focus[0])
+        check_focus_named(page, f"after {count} Tab", reported)
+        if now == start:
+            print(f"{page}: Tab visits {count} objects and comes back", flush=True)
+            return
+        if now == previous:
+            print(f"note: {page}: Tab did not move the focus from "
+                  f"{describe(current_focus[0])}", flush=True)
+            return
+        previous = now
+    print(f"note: {page}: the focus had not come back after {most} Tab", flush=True)
+
+
+def combo_value(combo):
+    """The value Orca 43 speaks for a combo box (getComboBoxValue): the one
+    selected child of the combo box or of its list, else its text."""
+    if safe(lambda: combo.childCount, 0):
+        for holder in (combo, safe(lambda: combo[0])):
+            if holder is None:
+                continue
+            selection = safe(holder.querySelection)
+            if selection is not None and safe(lambda: selection.nSelectedChildren) == 1:
+                return safe(lambda: selection.getSelectedChild(0).name)
+    text = safe(combo.queryText)
+    if text is not None:
+        return safe(lambda: text.getText(0, text.characterCount))
+    return None
+
+
+def check_disc_count(app):
+    combos = [o for o in shown_objects(app) if safe(o.getRole) == pyatspi.ROLE_COMBO_BOX]
+    named = [c for c in combos if normalise(safe(lambda: c.name, "")) == "Nombre de disques"]
+    if not named:
+        fail("no combo box on screen is named 'Nombre de disques'; combo boxes: "
+             + (", ".join(describe(c) for c in combos) or "none"))
+        return
+    value = combo_value(named[0])
+    if normalise(value) != "4":
+        fail(f"the combo box 'Nombre de disques' exposes the value {value!r}, not '4' "
+             "(Orca reads it from the selected child of the box or of its list, "
+             "or from its text)")
+
+
+def is_notification_shown(event):
+    return event["type"].startswith("object:state-changed:showing") \
+        and event["detail1"] == 1 and event["role"] == pyatspi.ROLE_NOTIFICATION
+
+
+def check_announcement(keys, what, expected):
+    heard = len(events)
+    for key in keys:
+        press(key)
+        pump(0.3)
+    pattern = re.compile(expected, re.S)
+    matches = lambda: any(is_notification_shown(e) and pattern.match(normalise(e["name"]))
+                          for e in events[heard:])
+    if pump(3.0, until=matches):
+        pump(0.5)
+        return
+    shown = [normalise(e["name"]) for e in events[heard:] if is_notification_shown(e)]
+    if shown:
+        fail(f"{what}: the notifications shown were {shown!r}; expected one beginning "
+             f"like /{expected}/")
+    else:
+        fail(f"{what}: no object of role notification showed itself "
+             f"(expected a name beginning like /{expected}/)")
+
+
+def main():
+    app = None
+    deadline = Deadline(20)
+    while app is None and not deadline.passed():
+        app = find_application()
+        if app is None:
+            time.sleep(0.2)
+    if app is None:
+        print(f"FAIL: no application named {APP_NAME!r} on the accessibility bus")
+        return 1
+
+    for kind in ("object:state-changed:focused", "focus:",
+                 "object:state-changed:showing", "object:property-change:accessible-name"):
+        pyatspi.Registry.registerEventListener(on_event, kind)
+
+    # The focus the window starts with, found by its state.
+    pump(0.5)
+    if current_focus[0] is None:
+        for obj in shown_objects(app):
+            if safe(lambda: obj.getState().contains(pyatspi.STATE_FOCUSED)) \
+                    and safe(obj.getRole) != pyatspi.ROLE_PAGE_TAB:
+                current_focus[0] = obj
+                break
+
+    check_disc_count(app)
+    check_showing_focusables_named(app, "start page")
+    walk_focus_with_tab("start page")
+
+    for mode_key, keys, what, expected in ANNOUNCEMENTS:
+        if mode_key:
+            page = {"alt+m": "manual page", "alt+a": "automatic page"}[mode_key]
+            heard = len(events)
+            press(mode_key)
+            pump(1.5, until=lambda: any(e["type"].startswith("object:state-changed:focused")
+                                        for e in events[heard:]))
+            pump(0.3)
+            check_showing_focusables_named(app, page)
+        check_announcement(keys, what, expected)
+    # The Tab walks last, so that the game above starts from where the mode
+    # key leaves it.
+    for mode_key, page in (("alt+m", "manual page"), ("alt+a", "automatic page")):
+        heard = len(events)
+        press(mode_key)
+        pump(1.5, until=lambda: any(e["type"].startswith("object:state-changed:focused")
+                                    for e in events[heard:]))
+        pump(0.3)
+        walk_focus_with_tab(page)
+
+    notifications = sum(1 for e in events if is_notification_shown(e))
+    print(f"{len(events)} events heard, {notifications} notifications shown", flush=True)
+    press("ctrl+q")
+    if failures:
+        print(f"{len(failures)} fault(s) found")
+        return 1
+    print("all checks passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,162 @@
+"""What the Orca screen reader says while a pupil plays Pilorine.
+
+Run by orca_test.sh in two steps:
+  orca_check.py type PRESSES
+      types the session below into the focused Pilorine window at a hand's
+      pace and writes when each action began to the file PRESSES;
+  orca_check.py check ORCA_LOG PRESSES
+      once Orca has stopped (its debug log is only complete then), reads
+      what Orca said ("SPEECH OUTPUT" lines) and checks that each action was
+      followed by the expected words. Prints what was missing with what Orca
+      said, and exits 1, if anything was.
+"""
+
+import datetime
+import json
+import re
+import sys
+import time
+
+from a11y_common import normalise, press
+
+COMBO_VALUE = "Nombre de disques, liste déroulante, 4"
+
+# (keys, what is done, seconds to leave Orca after it, what Orca must then
+# say: a regular expression searched in each utterance, or COMBO_VALUE).
+SESSION = [
+    ([], "the window at start", 0, r"\bPilorine\b"),
+    ([], "the disc-count drop-down at start", 0, COMBO_VALUE),
+    (["alt+m"], "manual mode", 2.0, None),
+    (["t"], "T on the manual page at the start", 1.2,
+     r"Tour 1 : disques 4, 3, 2, 1\. Tour 2 : vide\. Tour 3 : vide\."),
+    (["h"], "H on the manual page at the start", 1.2,
+     r"Indice : Tour 1 vers Tour 2 \(disque 1\)\."),
+    (["1", "2"], "the move typed as 1 then 2", 1.2,
+     r"Disque 1, Tour 1 vers Tour 2\. Coups joués : 1, minimum : 15\."),
+    (["alt+a"], "automatic mode", 2.0, None),
+    (["Right"], "Right on the automatic page at the start", 1.2,
+     r"Mouvement 1 sur 15 : disque 1, Tour 1 vers Tour 2"),
+    (["ctrl+Right"], "Ctrl+Right after it", 1.5,
+     r"Mouvement \d+ sur 15 : .*hanoi\("),
+    (["ctrl+q"], "quitting", 1.0, None),
+]
+
+
+def type_session(presses_file):
+    began = []
+    for keys, what, pause, _ in SESSION:
+        began.append(datetime.datetime.now().isoformat())
+        for number, key in enumerate(keys):
+            press(key)
+            # Two keys of one move, typed one after the other.
+            time.sleep(0.4 if number + 1 < len(keys) else pause)
+    with open(presses_file, "w") as out:
+        json.dump(began, out)
+
+
+# A record of Orca's log begins with "HH:MM:SS.ffffff - "; the lines of a
+# text with line breaks go on indented by 18 spaces.
+_RECORD = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - ", re.M)
+_SPEECH = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)? ?(?:\{.*\}|None)?\s*$", re.S)
+
+
+def utterances(log_text, day):
+    """(time, text) of each "SPEECH OUTPUT" record, in order."""
+    found = []
+    starts = list(_RECORD.finditer(log_text))
+    for index, start in enumerate(starts):
+        end = starts[index + 1].start() if index + 1 < len(starts) else len(log_text)
+        body = log_text[start.end():end]
+        # A record's own end: the first line that neither is indented as a
+        # continuation nor empty.
+        lines = body.split("\n")
+        kept = [lines[0]]
+        for line in lines[1:]:
+            if line.startswith(" " * 18):
+                kept.append(line[18:])
+            else:
+                break
+        match = _SPEECH.match("\n".join(kept))
+        if not match:
+            continue
+        hours, minutes, seconds = int(start.group(1)), int(start.group(2)), float(start.group(3))
+        when = day + datetime.timedelta(hours=hours, minutes=minutes, seconds=seconds)
+        found.append((when, normalise(match.group(1))))
+    return found
+
+
+def said_combo_value(spoken):
+    """The drop-down's label and role in one utterance, and its value, 4,
+    in that one or one of the two after it."""
+    for index, (_, text) in enumerate(spoken):
+        if "Nombre de disques" in text and "liste déroulante" in text:
+            after = text.split("liste déroulante", 1)[1]
+            following = [after] + [t for _, t in spoken[index + 1:index + 3]]
+            if any(re.search(r"(^|[^\w])4([^\w]|$)", t) for t in following):
+                return True
+    return False
+
+
+def check(log_file, presses_file):
+    with open(presses_file) as source:
+        began = [datetime.datetime.fromisoformat(t) for t in json.load(source)]
+    with open(log_file, encoding="utf-8", errors="replace") as source:
+        log_text = source.read()
+    day = datetime.datetime.combine(began[0].date(), datetime.time())
+    spoken = utterances(log_text, day)
+    # A session going over midnight: later times of the small hours.
+    spoken = [(when + datetime.timedelta(days=1) if when < began[0] - datetime.timedelta(hours=1)
+               else when, text) for when, text in spoken]
+
+    if not spoken:
+        print("FAIL: Orca's log has no SPEECH OUTPUT line")
+        return 1
+    if "SPEECH DISPATCHER: Speaking" not in log_text:
+        print("FAIL: Orca logged speech but never sent it to speech-dispatcher")
+        return 1
+
+    missing = []
+    for number, (keys, what, _, expected) in enumerate(SESSION):
+        if expected is None:
+            continue
+        # What was said from this action on, until the next one with keys.
+        start = began[number]
+        later = [began[n] for n in range(number + 1, len(SESSION)) if SESSION[n][0]]
+        end = later[0] if later and keys else None
+        said = [(when, text) for when, text in spoken
+                if when >= start and (end is None or when < end)]
+        if expected == COMBO_VALUE:
+            ok = said_combo_value(said)
+            shown = f"'{COMBO_VALUE}'"
+        else:
+            pattern = re.compile(expected, re.S)
+            ok = any(pattern.search(text) for _, text in said)
+            shown = f"/{expected}/"
+        if ok:
+            print(f"ok: {what}: Orca said {shown}")
+        else:
+            missing.append(what)
+            print(f"FAIL: {what}: Orca did not say {shown}; it said: "
+                  + (" | ".join(text for _, text in said) or "nothing"))
+
+    print(f"--- all Orca said ({len(spoken)} utterances):")
+    for when, text in spoken:
+        print(f"  {when.time().isoformat(timespec='milliseconds')}  {text}")
+    if missing:
+        print(f"{len(missing)} thing(s) not spoken: " + "; ".join(missing))
+        return 1
+    return 0
+
+
+def main(argv):
+    if len(argv) == 3 and argv[1] == "type":
+        type_session(argv[2])
+        return 0
+    if len(argv) == 4 and argv[1] == "check":
+        return check(argv[2], argv[3])
+    print(__doc__)
+    return 2
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
