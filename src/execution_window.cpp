@@ -4,10 +4,10 @@
 #include "call_guessing.h"
 #include "call_ranges.h"
 #include "replay.h"
+#include "reading_pages.h"
 #include "replay_texts.h"
 
 #include <QComboBox>
-#include <QFile>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -35,10 +35,7 @@ const char *const kAvance = "Instruction suivante";
 // The lesson's listing of the procedure: its lines 42 to 52.
 QStringList lessonListing()
 {
-    QFile file(":/texts/recursivite.txt");
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    return QString::fromUtf8(file.readAll()).split('\n').mid(41, 11);
+    return readText(kRecursivite.text).split('\n').mid(41, 11);
 }
 
 // A list whose rows only the replay chooses.

@@ -4,6 +4,7 @@
 #include "board_description.h"
 #include "call_chain.h"
 #include "call_chain_label.h"
+#include "call_on_board.h"
 #include "call_ranges.h"
 #include "contrast.h"
 #include "disc_panel.h"
@@ -17,6 +18,7 @@
 #include "notebook_page.h"
 #include "page_background.h"
 #include "pilorine_style.h"
+#include "reading_pages.h"
 #include "replay.h"
 #include "replay_texts.h"
 #include "spoken_texts.h"
@@ -26,7 +28,6 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QEvent>
-#include <QFile>
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QIcon>
@@ -131,68 +132,6 @@ const char *const kAvanceUnAppel = "Avance d'un appel";
 const char *const kArbre = "Ex\u00e9cution pas \u00e0 pas";
 
 const QColor kNavy{0, 0, 128};
-
-struct MemoLayout {
-    const char *name;
-    QRect geometry;
-    const char *text;  // resource holding the text
-    bool scrolls;      // a vertical scroll bar, for the long lesson
-};
-
-constexpr MemoLayout kRegles{"MemoRegles", {196, 2, 872, 208}, ":/texts/regles.txt", false};
-constexpr MemoLayout kRecursivite{"MemoRecursivite", {4, 8, 1070, 208}, ":/texts/recursivite.txt", true};
-constexpr MemoLayout kAPropos{"MemoAPropos", {172, 2, 904, 214}, ":/texts/apropos.txt", false};
-
-constexpr QRect kImage1Geometry{20, 34, 139, 61};
-const char *const kImage1 = ":/images/hanoi.jpg";
-
-// A text file of the resources, one line per line; its last newline only
-// ends the last line.
-QString readText(const char *resource)
-{
-    QFile file(resource);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    QString text = QString::fromUtf8(file.readAll());
-    text.replace("\r\n", "\n");
-    if (text.endsWith('\n'))
-        text.chop(1);
-    return text;
-}
-
-// Read-only, selectable, word-wrapped text in the window's font, empty until
-// fillMemo() gives it its text.
-QPlainTextEdit *createMemo(const MemoLayout &m, QWidget *page)
-{
-    auto *memo = new QPlainTextEdit(page);
-    memo->setObjectName(m.name);
-    memo->setAccessibleName(page->accessibleName());  // the page's caption
-    memo->setGeometry(m.geometry);
-    memo->setReadOnly(true);
-    memo->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    memo->setVerticalScrollBarPolicy(m.scrolls ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
-    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    return memo;
-}
-
-void fillMemo(QPlainTextEdit *memo, const MemoLayout &m)
-{
-    if (memo->document()->isEmpty())
-        memo->setPlainText(readText(m.text));
-}
-
-// The height a read-only text needs to show all its rows at its width.
-int memoHeightForText(const QPlainTextEdit *memo, int width, const QString &text)
-{
-    const int margins = 2 * memo->frameWidth() + 2 * int(memo->document()->documentMargin());
-    const QFontMetrics fm(memo->font());
-    const int tabStop = int(memo->tabStopDistance());
-    const QRect rows = fm.boundingRect(QRect(0, 0, width - margins, 1 << 20),
-                                       Qt::TextWordWrap | Qt::TextExpandTabs, text, tabStop);
-    // One row of slack for rounding in the text box's own layout.
-    return rows.height() + margins + fm.lineSpacing();
-}
 
 void setStepButton(QPushButton *button, const char *caption, bool enabled)
 {
@@ -305,12 +244,7 @@ void TForm1::createControls()
     }
     // Under each tower label, its role in the call the execution window
     // shows at work.
-    for (TOUR t = 1; t <= 3; ++t) {
-        auto *role = new QLabel(client_);
-        role->setObjectName(QString("LabelRole%1").arg(t));
-        role->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        LabelRole[t] = role;
-    }
+    callOnBoard_ = new CallOnBoard(client_, LabelTour, Panel);
 }
 
 void TForm1::createNotebook()
@@ -463,7 +397,7 @@ void TForm1::fitToFont()
                        {NbDisques->sizeHint().width(), dropDownHeight(NbDisques, kNbDisquesGeometry.height())});
     for (TOUR t = 1; t <= 3; ++t)
         LabelTour[t]->adjustSize();
-    placeRoleLabels();
+    callOnBoard_->place(kPageControlGeometry.top());
     const auto placeLabelBefore = [](QLabel *label, QRect design, int limit) {
         label->adjustSize();
         label->move(std::min(design.left(), limit - kLabelGap - label->width()), design.top());
@@ -674,22 +608,7 @@ void TForm1::HABILLAGE()
 
     for (TOUR t = 1; t <= 3; ++t)
         LabelTour[t]->move(AXE[t] - 15, 370);
-    placeRoleLabels();
-}
-
-// Each role centred under its tower's label; beside it when a large font
-// leaves no room above the notebook.
-void TForm1::placeRoleLabels()
-{
-    const QFontMetrics metrics = LabelRole[1]->fontMetrics();
-    const QSize size(metrics.horizontalAdvance(QStringLiteral("transit")) + 2 * kLabelGap, metrics.height());
-    for (TOUR t = 1; t <= 3; ++t) {
-        const QRect tower = LabelTour[t]->geometry();
-        QRect role(QPoint(tower.center().x() - size.width() / 2, tower.bottom() + 1 + kLabelGap), size);
-        if (role.bottom() + kLabelGap >= kPageControlGeometry.top())
-            role.moveTo(tower.right() + 1 + kLabelGap, tower.top());
-        LabelRole[t]->setGeometry(role);
-    }
+    callOnBoard_->place(kPageControlGeometry.top());
 }
 
 void TForm1::setPageState(PageState state)
@@ -867,14 +786,7 @@ void TForm1::showCallOnBoard()
 {
     const std::uint32_t p = replay_->instruction();
     const bool shown = executionShown_ && pageState_ == PageState::Automatic && p > 0;
-    const hanoi::HanoiCall call = shown ? replay_->trace().at(p).call : hanoi::HanoiCall{};
-    for (TOUR t = 1; t <= 3; ++t)
-        LabelRole[t]->setText(!shown              ? QString()
-                              : t == call.source  ? QStringLiteral("source")
-                              : t == call.transit ? QStringLiteral("transit")
-                                                  : QStringLiteral("but"));
-    for (DISQUE d = 1; d <= NMAX; ++d)
-        Panel[d]->setFramed(shown && d <= call.n);
+    callOnBoard_->show(shown ? &replay_->trace().at(p).call : nullptr);
 }
 
 // The pupil's guess of the next move: the replay takes that step, as

@@ -11,6 +11,7 @@
 #include <cstdint>
 
 class Announcer;
+class CallOnBoard;
 class DiscPanel;
 class ExecutionWindow;
 class Replay;
@@ -80,7 +81,6 @@ private:
     void showCallOnBoard();
     void sayBoard();
     void sayReplayPosition(const QString &after = {});
-    void placeRoleLabels();
     bool keyCommand(const QKeyEvent &key);
     bool replayKey(const QKeyEvent &key);
     bool executionWindowKey(const QKeyEvent &key);
@@ -109,7 +109,6 @@ private:
     QLabel *LabelMode = nullptr;
     QComboBox *NbDisques = nullptr;
     std::array<DiscPanel *, 10> Panel{};  // [1..9]: the disc widgets
-    std::array<QLabel *, 4> LabelRole{};  // [1..3]: the towers' roles in the call at work
     QTabWidget *PageControl1 = nullptr;
     QWidget *PageManuel = nullptr;
     QWidget *PageAutomatic = nullptr;
@@ -128,6 +127,7 @@ private:
     QPushButton *BoutonArbre = nullptr;   // shows the execution window
     ExecutionWindow *FenetreAppels = nullptr;
     bool executionShown_ = false;
+    CallOnBoard *callOnBoard_ = nullptr;  // the towers' roles and the framed discs
     PageState pageState_ = PageState::Idle;
 
     ManualCoach *coach_ = nullptr;       // move count, hint, tower keys

@@ -30,6 +30,25 @@ def press(combo, hold=0.15):
     subprocess.run(args, check=True, timeout=10)
 
 
+# What the program says after each action of a short lesson, started with 4
+# discs: (mode key pressed first, or None; the keys of the action; what is
+# done; the start of what is said, as a regular expression).
+ANNOUNCEMENTS = [
+    ("alt+m", ["t"], "T on the manual page at the start",
+     r"Tour 1 : disques 4, 3, 2, 1\. Tour 2 : vide\. Tour 3 : vide\."),
+    (None, ["h"], "H on the manual page at the start",
+     r"Indice : Tour 1 vers Tour 2 \(disque 1\)\."),
+    (None, ["1", "2"], "the move typed as 1 then 2",
+     r"Disque 1, Tour 1 vers Tour 2\. Coups joués : 1, minimum : 15\."),
+    ("alt+a", ["Right"], "Right on the automatic page at the start",
+     r"Mouvement 1 sur 15 : disque 1, Tour 1 vers Tour 2"),
+    # The step, then what the call it ends did: "deplace(1, 3) : ...".
+    (None, ["ctrl+Right"], "Ctrl+Right after it",
+     r"Mouvement \d+ sur 15 : .+?\. \w+\([\d, ]+\)"),
+]
+MODE_NAMES = {"alt+m": "manual mode", "alt+a": "automatic mode"}
+
+
 class Deadline:
     def __init__(self, seconds):
         self.end = time.monotonic() + seconds

@@ -19,25 +19,10 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-from a11y_common import Deadline, normalise, press
+from a11y_common import ANNOUNCEMENTS, MODE_NAMES, Deadline, normalise, press
 
 APP_NAME = "pilorine"
 WINDOW_TITLE = "Pilorine"
-
-# (mode key to press first or None, keys, what is done, expected name as a
-# regular expression matched at the start of the notification's name).
-ANNOUNCEMENTS = [
-    ("alt+m", ["t"], "T on the manual page at the start",
-     r"Tour 1 : disques 4, 3, 2, 1\. Tour 2 : vide\. Tour 3 : vide\."),
-    (None, ["h"], "H on the manual page at the start",
-     r"Indice : Tour 1 vers Tour 2 \(disque 1\)\."),
-    (None, ["1", "2"], "the move typed as 1 then 2",
-     r"Disque 1, Tour 1 vers Tour 2\. Coups joués : 1, minimum : 15\."),
-    ("alt+a", ["Right"], "Right on the automatic page at the start",
-     r"Mouvement 1 sur 15 : disque 1, Tour 1 vers Tour 2"),
-    (None, ["ctrl+Right"], "Ctrl+Right after it",
-     r"Mouvement \d+ sur 15 : .*hanoi\("),
-]
 
 failures = []
 context = GLib.MainContext.default()
@@ -270,7 +255,7 @@ def main():
 
     for mode_key, keys, what, expected in ANNOUNCEMENTS:
         if mode_key:
-            page = {"alt+m": "manual page", "alt+a": "automatic page"}[mode_key]
+            page = MODE_NAMES[mode_key].replace("mode", "page")
             heard = len(events)
             press(mode_key)
             pump(1.5, until=lambda: any(e["type"].startswith("object:state-changed:focused")
@@ -280,7 +265,8 @@ def main():
         check_announcement(keys, what, expected)
     # The Tab walks last, so that the game above starts from where the mode
     # key leaves it.
-    for mode_key, page in (("alt+m", "manual page"), ("alt+a", "automatic page")):
+    for mode_key, mode in MODE_NAMES.items():
+        page = mode.replace("mode", "page")
         heard = len(events)
         press(mode_key)
         pump(1.5, until=lambda: any(e["type"].startswith("object:state-changed:focused")

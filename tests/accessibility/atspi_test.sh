@@ -9,7 +9,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 
 work=$(mktemp -d)
 . "$here/session.sh"
-trap 'stop_session; rm -rf "$work"' EXIT
+trap finish_session EXIT
 trap 'exit 1' INT TERM HUP
 
 require Xvfb xdotool dbus-daemon dbus-send

@@ -17,29 +17,19 @@ import re
 import sys
 import time
 
-from a11y_common import normalise, press
+from a11y_common import ANNOUNCEMENTS, MODE_NAMES, normalise, press
 
 COMBO_VALUE = "Nombre de disques, liste déroulante, 4"
 
 # (keys, what is done, seconds to leave Orca after it, what Orca must then
 # say: a regular expression searched in each utterance, or COMBO_VALUE).
-SESSION = [
-    ([], "the window at start", 0, r"\bPilorine\b"),
-    ([], "the disc-count drop-down at start", 0, COMBO_VALUE),
-    (["alt+m"], "manual mode", 2.0, None),
-    (["t"], "T on the manual page at the start", 1.2,
-     r"Tour 1 : disques 4, 3, 2, 1\. Tour 2 : vide\. Tour 3 : vide\."),
-    (["h"], "H on the manual page at the start", 1.2,
-     r"Indice : Tour 1 vers Tour 2 \(disque 1\)\."),
-    (["1", "2"], "the move typed as 1 then 2", 1.2,
-     r"Disque 1, Tour 1 vers Tour 2\. Coups joués : 1, minimum : 15\."),
-    (["alt+a"], "automatic mode", 2.0, None),
-    (["Right"], "Right on the automatic page at the start", 1.2,
-     r"Mouvement 1 sur 15 : disque 1, Tour 1 vers Tour 2"),
-    (["ctrl+Right"], "Ctrl+Right after it", 1.5,
-     r"Mouvement \d+ sur 15 : .*hanoi\("),
-    (["ctrl+q"], "quitting", 1.0, None),
-]
+SESSION = [([], "the window at start", 0, r"\bPilorine\b"),
+           ([], "the disc-count drop-down at start", 0, COMBO_VALUE)]
+for mode_key, keys, what, expected in ANNOUNCEMENTS:
+    if mode_key:
+        SESSION.append(([mode_key], MODE_NAMES[mode_key], 2.0, None))
+    SESSION.append((keys, what, 1.5 if len(keys) == 1 else 1.2, expected))
+SESSION.append((["ctrl+q"], "quitting", 1.0, None))
 
 
 def type_session(presses_file):
@@ -119,10 +109,11 @@ def check(log_file, presses_file):
     for number, (keys, what, _, expected) in enumerate(SESSION):
         if expected is None:
             continue
-        # What was said from this action on, until the next one with keys.
-        start = began[number]
+        # What was said from this action on (from the start for what needs
+        # no key) until the next action with keys.
+        start = began[number] if keys else datetime.datetime.min
         later = [began[n] for n in range(number + 1, len(SESSION)) if SESSION[n][0]]
-        end = later[0] if later and keys else None
+        end = later[0] if later else None
         said = [(when, text) for when, text in spoken
                 if when >= start and (end is None or when < end)]
         if expected == COMBO_VALUE:

@@ -43,6 +43,16 @@ stop_session() {
     started_pids=""
 }
 
+# Stops the session and removes its folder; with PILORINE_A11Y_KEEP set to a
+# folder, the logs are copied there first.
+finish_session() {
+    stop_session
+    if [ -n "${PILORINE_A11Y_KEEP:-}" ]; then
+        mkdir -p "$PILORINE_A11Y_KEEP" && cp -r "$work/." "$PILORINE_A11Y_KEEP/"
+    fi
+    rm -rf "$work"
+}
+
 # Waits until a file is not empty, up to $2 tenths of a second.
 wait_for_file() {
     for _ in $(seq "$2"); do

@@ -1,0 +1,31 @@
+// The call the execution window shows at work, on the board: each tower's
+// role in it under the tower's label, and the discs it moves framed.
+#pragma once
+
+#include "call_chain.h"
+
+#include <QObject>
+
+#include <array>
+
+class DiscPanel;
+class QLabel;
+class QWidget;
+
+class CallOnBoard : public QObject {
+public:
+    // Its labels LabelRole1..3 go on `client`, beside the tower labels.
+    CallOnBoard(QWidget *client, const std::array<QLabel *, 4> &towerLabels,
+                const std::array<DiscPanel *, 10> &discs);
+
+    // Each role centred under its tower's label; beside it when a large
+    // font leaves no room above `limit` (the notebook's top).
+    void place(int limit);
+    // The call's roles and discs, or none.
+    void show(const hanoi::HanoiCall *call);
+
+private:
+    std::array<QLabel *, 4> towers_;
+    std::array<DiscPanel *, 10> discs_;
+    std::array<QLabel *, 4> roles_{};  // [1..3]
+};
