@@ -285,11 +285,13 @@ void ExecutionWindow::showPosition()
     const std::uint32_t p = replay_->instruction();
     showing_ = true;
 
-    // Moved from the main window, an inactive window's views change their
-    // row without a word to the accessibility layer (a focus event from a
-    // window in the background would draw a screen reader there).
+    // A view the pupil is not in changes its row without a word to the
+    // accessibility layer: a focus event from a window in the background
+    // would draw a screen reader there, and each selection event left an
+    // object behind in the accessibility layer, so the program grew with
+    // every step. The view with the focus tells its screen reader.
     const auto quietly = [this](QAbstractItemView *view, const std::function<void()> &change) {
-        if (isActiveWindow()) {
+        if (isActiveWindow() && view->hasFocus()) {
             change();
             return;
         }

@@ -1,9 +1,11 @@
 """What the Orca screen reader says while a pupil plays Pilorine.
 
 Run by orca_test.sh in two steps:
-  orca_check.py type PRESSES
+  orca_check.py type PRESSES TRANSCRIPT
       types the session below into the focused Pilorine window at a hand's
-      pace and writes when each action began to the file PRESSES;
+      pace, waiting after each action for its words to reach the speech
+      output module (which appends them to TRANSCRIPT), and writes when each
+      action began to the file PRESSES;
   orca_check.py check ORCA_LOG PRESSES
       once Orca has stopped (its debug log is only complete then), reads
       what Orca said ("SPEECH OUTPUT" lines) and checks that each action was
@@ -17,7 +19,7 @@ import re
 import sys
 import time
 
-from a11y_common import ANNOUNCEMENTS, MODE_NAMES, normalise, press
+from a11y_common import ANNOUNCEMENTS, MODE_NAMES, Deadline, normalise, press
 
 COMBO_VALUE = "Nombre de disques, liste déroulante, 4"
 
@@ -32,14 +34,43 @@ for mode_key, keys, what, expected in ANNOUNCEMENTS:
 SESSION.append((["ctrl+q"], "quitting", 1.0, None))
 
 
-def type_session(presses_file):
+def heard_since(transcript, offset):
+    """What the speech output module was given since `offset` (in bytes),
+    as one line: it may split an utterance into sentences."""
+    try:
+        with open(transcript, "rb") as source:
+            source.seek(offset)
+            return normalise(source.read().decode("utf-8", "replace"))
+    except OSError:
+        return ""
+
+
+def transcript_size(transcript):
+    try:
+        with open(transcript, "rb") as source:
+            return source.seek(0, 2)
+    except OSError:
+        return 0
+
+
+def type_session(presses_file, transcript):
+    """Types each action, then leaves Orca its pause, and more, up to 5 s,
+    until the expected words reach the speech output module: on a busy
+    machine an announcement must not be taken for the next action's."""
     began = []
-    for keys, what, pause, _ in SESSION:
+    for keys, what, pause, expected in SESSION:
         began.append(datetime.datetime.now().isoformat())
+        offset = transcript_size(transcript)
         for number, key in enumerate(keys):
             press(key)
-            # Two keys of one move, typed one after the other.
-            time.sleep(0.4 if number + 1 < len(keys) else pause)
+            if number + 1 < len(keys):
+                time.sleep(0.4)  # the two keys of one move
+        time.sleep(pause)
+        if keys and expected and expected != COMBO_VALUE:
+            pattern = re.compile(expected)
+            deadline = Deadline(5)
+            while not pattern.search(heard_since(transcript, offset)) and not deadline.passed():
+                time.sleep(0.1)
     with open(presses_file, "w") as out:
         json.dump(began, out)
 
@@ -140,8 +171,8 @@ def check(log_file, presses_file):
 
 
 def main(argv):
-    if len(argv) == 3 and argv[1] == "type":
-        type_session(argv[2])
+    if len(argv) == 4 and argv[1] == "type":
+        type_session(argv[2], argv[3])
         return 0
     if len(argv) == 4 and argv[1] == "check":
         return check(argv[2], argv[3])

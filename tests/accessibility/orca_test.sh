@@ -100,7 +100,7 @@ for _ in $(seq 100); do
 done
 sleep 1
 
-"$PYTHON" "$here/orca_check.py" type "$work/presses.json" || exit 1
+"$PYTHON" "$here/orca_check.py" type "$work/presses.json" "$work/spoken.txt" || exit 1
 
 # Orca writes its log in blocks: stop it, and so let it write the rest,
 # before reading.

@@ -21,9 +21,10 @@ remember_pid() {
     started_pids="$1 $started_pids"
 }
 
-# Ends a process and, first, the processes it started (by parent id).
+# Ends a process and, first, the processes it started (read from /proc, so
+# that procps need not be installed).
 stop_tree() {
-    for child in $(pgrep -P "$1" 2>/dev/null); do
+    for child in $(cat /proc/"$1"/task/*/children 2>/dev/null); do
         stop_tree "$child"
     done
     kill "$1" 2>/dev/null
@@ -137,11 +138,4 @@ start_program() {
     [ -n "$window" ] || { echo "no window titled Pilorine appeared"; cat "$work/program.log"; exit 1; }
     # No window manager here: give the window the keyboard focus directly.
     xdotool windowfocus --sync "$window"
-}
-
-# Presses a key as a hand would: modifiers and key held about 150 ms,
-# e.g. press alt+m; then waits $2 seconds (1 by default).
-press() {
-    xdotool keydown "$1" sleep 0.15 keyup "$1"
-    sleep "${2:-1}"
 }
