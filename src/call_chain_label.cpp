@@ -27,11 +27,15 @@ const CallChainLabel::LaidOut &CallChainLabel::laidOut(const QString &text, int 
     if (layouts_.size() > 64)
         layouts_.clear();
 
-    // The rows, and each arrow's place in them, from the text as written.
-    QTextLayout layout(text, font());
+    QString blanked = text;
+    blanked.replace(kArrow, QChar(0x00A0));
+    LaidOut result;
+    result.blanked = std::make_shared<QTextLayout>(blanked, font());
+    QTextLayout &layout = *result.blanked;
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
+    layout.setCacheEnabled(true);  // drawn again at every repaint
     layout.beginLayout();
     qreal y = 0;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -40,24 +44,12 @@ const CallChainLabel::LaidOut &CallChainLabel::laidOut(const QString &text, int 
         y += line.height();
     }
     layout.endLayout();
-    LaidOut result;
     const qreal middle = QFontMetricsF(font()).xHeight() / 2;
     for (int i = text.indexOf(kArrow); i >= 0; i = text.indexOf(kArrow, i + 1)) {
         const QTextLine line = layout.lineForTextPosition(i);
-        const qreal baseline = line.y() + line.ascent();
-        result.arrows << QLineF(line.cursorToX(i), baseline - middle, line.cursorToX(i + 1), baseline - middle);
+        const qreal row = line.y() + line.ascent() - middle;
+        result.arrows << QLineF(line.cursorToX(i), row, line.cursorToX(i + 1), row);
     }
-
-    // The same text with a no-break space for each arrow: in a fixed-pitch
-    // face it is as wide, and like the arrow it never starts a row.
-    QString blanked = text;
-    blanked.replace(kArrow, QChar(0x00A0));
-    result.blanked.setText(blanked);
-    result.blanked.setTextFormat(Qt::PlainText);
-    result.blanked.setTextWidth(width);
-    QTextOption wrap;
-    wrap.setWrapMode(QTextOption::WordWrap);
-    result.blanked.setTextOption(wrap);
     return *layouts_.insert(key, result);
 }
 
@@ -72,7 +64,7 @@ void CallChainLabel::paintEvent(QPaintEvent *)
     QPainter painter(this);
     const QColor ink = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole());
     painter.setPen(ink);
-    painter.drawStaticText(area.topLeft(), laid.blanked);
+    laid.blanked->draw(&painter, area.topLeft());
 
     // The arrows: a shaft and a head, as thick as the letters' strokes.
     const QFontMetricsF metrics(font());

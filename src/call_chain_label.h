@@ -3,15 +3,18 @@
 
 #include <QHash>
 #include <QLabel>
-#include <QStaticText>
+#include <QTextLayout>
 #include <QVector>
+
+#include <memory>
 
 // Word-wrapped text whose arrows are drawn, not taken from the font: some
 // fixed-pitch faces (Noto Sans Mono) draw "→" as a small, low mark that
-// reads as punctuation. Each arrow keeps its place in the text (the text
-// wraps and reads exactly as written); a blank of the same width is drawn
-// in its place, and an arrow as wide as a character, centred on the
-// lower-case letters' middle, over it.
+// reads as punctuation. The text is laid out with a no-break space in each
+// arrow's place (as wide in a fixed-pitch face, and like the arrow it never
+// starts a row), and an arrow as wide as a character, centred on the
+// lower-case letters' middle, is drawn there. The label's text, which a
+// screen reader reads, keeps its arrows.
 class CallChainLabel : public QLabel {
 public:
     explicit CallChainLabel(QWidget *parent);
@@ -20,10 +23,10 @@ protected:
     void paintEvent(QPaintEvent *event) override;
 
 private:
-    // A text laid out for a width: the text with blanks for its arrows, and
-    // where each arrow goes (its left end on its row's middle line).
+    // A text laid out for a width, with blanks for its arrows, and where
+    // each arrow goes (from its left to its right end, on its row's middle).
     struct LaidOut {
-        QStaticText blanked;
+        std::shared_ptr<QTextLayout> blanked;
         QVector<QLineF> arrows;
     };
     const LaidOut &laidOut(const QString &text, int width);
