@@ -4,11 +4,17 @@
 #   install-deps.sh build   what building and running needs
 #   install-deps.sh test    that, plus what the tests need
 #   install-deps.sh bench   that, plus what the benchmarks need
+#   install-deps.sh orca    that of "test", plus the Orca screen reader, so
+#                           that the suite also checks what Orca says
 set -eu
 
 packages="cmake g++ make qt6-base-dev qt6-translations-l10n fonts-dejavu-core"
-if [ "${1:-build}" = test ] || [ "${1:-build}" = bench ]; then
+if [ "${1:-build}" = test ] || [ "${1:-build}" = bench ] || [ "${1:-build}" = orca ]; then
     packages="$packages fonts-noto-core fonts-noto-mono libgtest-dev xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file"
+    packages="$packages dbus at-spi2-core python3-pyatspi"
+fi
+if [ "${1:-build}" = orca ]; then
+    packages="$packages orca speech-dispatcher"
 fi
 if [ "${1:-build}" = bench ]; then
     packages="$packages libbenchmark-dev valgrind hyperfine time"

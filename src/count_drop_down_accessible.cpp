@@ -59,3 +59,41 @@ void CountDropDownAccessible::doAction(const QString &actionName)
     if (actionName == showMenuAction() || actionName == pressAction())
         combo()->showPopup();
 }
+
+void *CountDropDownAccessible::interface_cast(QAccessible::InterfaceType type)
+{
+    if (type == QAccessible::TextInterface)
+        return static_cast<QAccessibleTextInterface *>(this);
+    return QAccessibleWidget::interface_cast(type);
+}
+
+void CountDropDownAccessible::selection(int, int *startOffset, int *endOffset) const
+{
+    *startOffset = *endOffset = 0;
+}
+
+QString CountDropDownAccessible::text(int startOffset, int endOffset) const
+{
+    return combo()->currentText().mid(startOffset, endOffset - startOffset);
+}
+
+int CountDropDownAccessible::characterCount() const
+{
+    return int(combo()->currentText().size());
+}
+
+QRect CountDropDownAccessible::characterRect(int) const
+{
+    return {};
+}
+
+int CountDropDownAccessible::offsetAtPoint(const QPoint &) const
+{
+    return -1;
+}
+
+QString CountDropDownAccessible::attributes(int offset, int *startOffset, int *endOffset) const
+{
+    *startOffset = *endOffset = offset;
+    return {};
+}

@@ -98,6 +98,7 @@ private slots:
         QAccessibleInterface *count = QAccessible::queryAccessibleInterface(w.count());
         QCOMPARE(count->role(), QAccessible::ComboBox);
         QCOMPARE(count->text(QAccessible::Value), QString("4"));
+        QCOMPARE(count->textInterface()->text(0, count->textInterface()->characterCount()), QString("4"));
         QCOMPARE(count->childCount(), 1);
         QCOMPARE(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Window);
         QCOMPARE(QAccessible::queryAccessibleInterface(w.find("Annonces"))->role(), QAccessible::Notification);

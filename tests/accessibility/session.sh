@@ -12,6 +12,8 @@
 # Debian's Python: the one python3-pyatspi installs into, whatever python3
 # comes first on PATH.
 PYTHON=${PILORINE_A11Y_PYTHON:-/usr/bin/python3}
+# No byte code left in the source tree.
+export PYTHONDONTWRITEBYTECODE=1
 AT_SPI_BUS_LAUNCHER=${AT_SPI_BUS_LAUNCHER:-/usr/libexec/at-spi-bus-launcher}
 
 started_pids=""
@@ -137,5 +139,5 @@ start_program() {
     window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Pilorine$' 2>/dev/null | head -n 1)
     [ -n "$window" ] || { echo "no window titled Pilorine appeared"; cat "$work/program.log"; exit 1; }
     # No window manager here: give the window the keyboard focus directly.
-    xdotool windowfocus --sync "$window"
+    timeout 10 xdotool windowfocus --sync "$window" || echo "note: could not focus the window"
 }
