@@ -295,11 +295,14 @@ void ExecutionWindow::showPosition()
             change();
             return;
         }
+        // Then only the rows that changed are drawn again.
+        const QModelIndex before = view->currentIndex();
         {
             const QSignalBlocker silent(view->selectionModel());
             change();
         }
-        view->viewport()->update();
+        view->update(before);
+        view->update(view->currentIndex());
     };
 
     const hanoi::TraceStep &step = trace.at(p);
