@@ -225,6 +225,56 @@ def check_announcement(keys, what, expected):
              f"(expected a name beginning like /{expected}/)")
 
 
+def find_named(root, role, name, depth=0):
+    """The first object under `root` with this role and name."""
+    if root is None or depth > 30:
+        return None
+    if safe(root.getRole) == role and normalise(safe(lambda: root.name, "")) == name:
+        return root
+    for child in safe(lambda: list(root), []):
+        found = find_named(child, role, name, depth + 1)
+        if found is not None:
+            return found
+    return None
+
+
+def check_execution_window(app):
+    """The execution window is a frame; its tree shows its header and says
+    of each call whether it is done, under way or to come."""
+    button = find_named(app, pyatspi.ROLE_PUSH_BUTTON, "Exécution pas à pas")
+    if button is None:
+        fail("no button 'Exécution pas à pas' on the automatic page")
+        return
+    safe(lambda: button.queryAction().doAction(0))
+    title = "Pilorine — exécution de hanoi"
+    window = None
+    deadline = Deadline(5)
+    while window is None and not deadline.passed():
+        pump(0.3)
+        window = next((w for w in safe(lambda: list(app), []) if normalise(safe(lambda: w.name, "")) == title),
+                      None)
+    if window is None:
+        fail(f"no window titled {title!r} appeared")
+        return
+    if safe(window.getRole) != pyatspi.ROLE_FRAME:
+        fail(f"the execution window is a {safe(window.getRoleName)!r}, not a frame")
+    press("ctrl+Right")  # in the execution window: hanoi(3, 1, 3, 2) played
+    pump(1.0)
+    expected = {"hanoi(4, 1, 2, 3)": "en cours", "hanoi(3, 1, 3, 2)": "terminé", "hanoi(3, 2, 1, 3)": "à venir"}
+    for name, state in expected.items():
+        cell = find_named(window, pyatspi.ROLE_TREE_ITEM, name) or find_named(window, pyatspi.ROLE_TABLE_CELL, name)
+        if cell is None:
+            fail(f"no row {name!r} in the tree of calls")
+            continue
+        said = normalise(safe(lambda: cell.description, ""))
+        if said != state:
+            fail(f"the row {name!r} says {said!r}, not {state!r}")
+    for obj in shown_objects(app):
+        if safe(obj.getRole) in (pyatspi.ROLE_COLUMN_HEADER, pyatspi.ROLE_TABLE_COLUMN_HEADER) \
+                and not normalise(safe(lambda: obj.name, "")):
+            fail("a column header without a name is shown: " + describe(obj))
+
+
 def main():
     app = None
     deadline = Deadline(20)
@@ -273,6 +323,8 @@ def main():
                                     for e in events[heard:]))
         pump(0.3)
         walk_focus_with_tab(page)
+
+    check_execution_window(app)
 
     notifications = sum(1 for e in events if is_notification_shown(e))
     print(f"{len(events)} events heard, {notifications} notifications shown", flush=True)
