@@ -48,7 +48,6 @@ public:
     std::uint32_t moveCount() const { return cursor_.film().NBMVT; }
     const hanoi::Film &film() const { return cursor_.film(); }
     const hanoi::ExecutionTrace &trace() const { return cursor_.trace(); }
-    const hanoi::Board &board() const { return board_; }
 
 signals:
     void changed();
