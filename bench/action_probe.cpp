@@ -18,8 +18,8 @@
 //              (alternating forward and back, as "step" does; compare with
 //              empty clicks)
 
-#include "french.h"
-#include "iguhanoi.h"
+#include "platform/french.h"
+#include "window/iguhanoi.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 // scripts/bench.sh does): the ratios are then printed per repetition pair,
 // as minimum, median and maximum.
 
-#include "iguhanoi.h"
+#include "window/iguhanoi.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -1,7 +1,7 @@
 // Pilorine: the Tower of Hanoi and its recursive solution, for the classroom.
 
-#include "application_setup.h"
-#include "iguhanoi.h"
+#include "platform/application_setup.h"
+#include "window/iguhanoi.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 // The replay by whole calls, what it says it did, the tree of calls in its
 // own window, and the arrow keys.
 
-#include "replay.h"
+#include "replay/replay.h"
 #include "window_driver.h"
 
 #include <QPlainTextEdit>

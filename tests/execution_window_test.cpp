@@ -1,7 +1,7 @@
 // The execution window: the procedure run instruction by instruction, bound
 // to the replay of the main window.
 
-#include "replay.h"
+#include "replay/replay.h"
 #include "window_driver.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // Predicting the recursion: the pupil picks each recursive call's arguments
 // in the execution window; and the move guessing game's score and keys.
 
-#include "replay.h"
+#include "replay/replay.h"
 #include "window_driver.h"
 
 #include <QCheckBox>

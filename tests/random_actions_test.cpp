@@ -2,7 +2,7 @@
 // that the board, the disc widgets, the pages and the buttons agree.
 // Set PILORINE_TEST_SEED to replay a failing run.
 
-#include "replay.h"
+#include "replay/replay.h"
 #include "window_driver.h"
 
 #include <QRandomGenerator>

@@ -1,6 +1,6 @@
 // The rules, the lesson and the about text, and the illustration.
 
-#include "french.h"
+#include "platform/french.h"
 #include "window_driver.h"
 
 #include <QImageReader>

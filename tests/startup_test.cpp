@@ -1,6 +1,6 @@
 // The window as it opens: controls found by name, read back from the widgets.
 
-#include "application_setup.h"
+#include "platform/application_setup.h"
 #include "window_driver.h"
 
 #include <QFontDatabase>

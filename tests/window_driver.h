@@ -2,7 +2,7 @@
 // agrees with its board. Shared by the window tests.
 #pragma once
 
-#include "iguhanoi.h"
+#include "window/iguhanoi.h"
 
 #include <QAbstractItemView>
 #include <QAction>

@@ -4,8 +4,8 @@
 //
 //   readme_screenshot OUTPUT.png
 
-#include "application_setup.h"
-#include "iguhanoi.h"
+#include "platform/application_setup.h"
+#include "window/iguhanoi.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,0 +1,79 @@
+#include "board/board_view.h"
+
+#include "board/call_on_board.h"
+#include "board/disc_panel.h"
+#include "board_description.h"
+#include "contrast.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPalette>
+
+using hanoi::DISQUE;
+using hanoi::NMAX;
+using hanoi::TOUR;
+
+const QColor BoardView::kDiscColour{0, 0, 128};  // navy
+
+BoardView::BoardView(const hanoi::Board &board, const std::array<std::uint16_t, 4> &axes,
+                     const std::array<std::uint16_t, 10> &halfWidths)
+    : board_(board), AXE(axes), DISCDL(halfWidths)
+{
+    setObjectName("ClientArea");
+    // Moved under their towers when the discs are dressed.
+    constexpr int kFirstLabelTop[] = {0, 96, 176, 248};
+    for (TOUR t = 1; t <= 3; ++t) {
+        auto *label = new QLabel(QString("Tour %1").arg(t), this);
+        label->setObjectName(QString("LabelTour%1").arg(t));
+        label->move(480, kFirstLabelTop[t]);
+        label->adjustSize();
+        towerLabels_[t] = label;
+    }
+    for (DISQUE d = 1; d <= NMAX; ++d) {
+        auto *panel = new DiscPanel(this);
+        panel->setObjectName(QString("Panel%1").arg(d));
+        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        panel->setAlignment(Qt::AlignCenter);
+        panel->setAutoFillBackground(true);
+        panel->setAccessibleName(QString("Disque %1").arg(d));
+        panels_[d] = panel;
+    }
+    // Under each tower label, its role in the call the execution window
+    // shows at work.
+    callOnBoard_ = new CallOnBoard(this, towerLabels_, panels_);
+}
+
+void BoardView::showDiscs(DISQUE n)
+{
+    for (DISQUE d = 1; d <= NMAX; ++d)
+        panels_[d]->setVisible(d <= n);
+}
+
+QColor BoardView::numberColour()
+{
+    const QColor base = QApplication::palette().color(QPalette::Base);
+    const hanoi::Rgb readable = hanoi::readableTextColour(
+        {std::uint8_t(base.red()), std::uint8_t(base.green()), std::uint8_t(base.blue())},
+        {std::uint8_t(kDiscColour.red()), std::uint8_t(kDiscColour.green()), std::uint8_t(kDiscColour.blue())});
+    return QColor(readable.red, readable.green, readable.blue);
+}
+
+void BoardView::fitToFont(int limit)
+{
+    for (TOUR t = 1; t <= 3; ++t)
+        towerLabels_[t]->adjustSize();
+    callOnBoard_->place(limit);
+}
+
+void BoardView::discPlaced(DISQUE d, TOUR t, std::uint8_t level)
+{
+    panels_[d]->move(AXE[t] - DISCDL[d], BASE - level * DISCEPAISSEUR);
+    // "Tour t, niveau h": one digit each, set in place (every move says it).
+    QString description = QStringLiteral("Tour 0, niveau 0");
+    description[5] = QChar('0' + t);
+    description[15] = QChar('0' + level);
+    panels_[d]->setAccessibleDescription(description);
+    // What each tower holds, for a screen reader reading its label.
+    for (TOUR tower = 1; tower <= 3; ++tower)
+        towerLabels_[tower]->setAccessibleDescription(QString::fromStdString(hanoi::towerContents(board_, tower)));
+}

@@ -1,0 +1,56 @@
+// The board on screen: the window's client area, where each disc is a navy
+// panel standing on its tower and each tower is marked by a label under it.
+// It follows the board: when a disc is put down, its panel moves there.
+#pragma once
+
+#include "board.h"
+#include "types.h"
+
+#include <QWidget>
+
+#include <array>
+#include <cstdint>
+
+class CallOnBoard;
+class DiscPanel;
+class QLabel;
+
+// Where each disc stands on screen, in client-area pixels.
+constexpr int BASE = 350;          // bottom edge of every stack
+constexpr int DISCEPAISSEUR = 25;  // height of every disc
+
+class BoardView : public QWidget, public hanoi::PlacementObserver {
+public:
+    // The geometry tables are the window's: each tower's axis and each
+    // disc's half width, indexed from 1 and filled at start-up.
+    BoardView(const hanoi::Board &board, const std::array<std::uint16_t, 4> &axes,
+              const std::array<std::uint16_t, 10> &halfWidths);
+
+    const std::array<DiscPanel *, 10> &panels() const { return panels_; }      // [1..9]
+    const std::array<QLabel *, 4> &towerLabels() const { return towerLabels_; }  // [1..3]
+    // The towers' roles in the call the execution window shows at work.
+    CallOnBoard *callOnBoard() const { return callOnBoard_; }
+
+    // The panel of disc d shows exactly while d <= n.
+    void showDiscs(hanoi::DISQUE n);
+
+    // The colour a disc's number is written in: the window background's,
+    // unless a dark colour scheme makes it unreadable on navy.
+    static QColor numberColour();
+    static const QColor kDiscColour;
+
+    // Sizes the tower labels to their font and places the roles under them,
+    // above `limit` (the notebook's top) when there is room.
+    void fitToFont(int limit);
+
+    // A disc was put down at `level` of tower `t`: its panel moves there.
+    void discPlaced(hanoi::DISQUE d, hanoi::TOUR t, std::uint8_t level) override;
+
+private:
+    const hanoi::Board &board_;
+    const std::array<std::uint16_t, 4> &AXE;
+    const std::array<std::uint16_t, 10> &DISCDL;
+    std::array<DiscPanel *, 10> panels_{};
+    std::array<QLabel *, 4> towerLabels_{};
+    CallOnBoard *callOnBoard_ = nullptr;
+};

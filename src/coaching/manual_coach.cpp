@@ -1,0 +1,119 @@
+#include "coaching/manual_coach.h"
+
+#include "coaching/coaching_texts.h"
+#include "shortest_solution.h"
+#include "board/tower_key.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// Beside the move buttons: the count and a typed source between the
+// columns of the upper row, the hint's button between those of the lower
+// row, and the hint across the page below them.
+struct CoachLayout {
+    QRect coups, source, indice, hint;
+};
+constexpr CoachLayout kBeside{{210, 30, 250, 20}, {616, 30, 200, 20}, {210, 82, 120, 25}, {70, 118, 1000, 100}};
+// Below them, when a larger font leaves no room between the columns.
+constexpr CoachLayout kBelow{{70, 118, 400, 20}, {476, 118, 200, 20}, {70, 146, 120, 25}, {210, 150, 860, 60}};
+const char *const kIndice = "Indice";
+
+}  // namespace
+
+ManualCoach::ManualCoach(QWidget *page, const hanoi::Board &board) : QObject(page), board_(board)
+{
+    LabelCoups = placed(new QLabel(page), "LabelCoups", kBeside.coups);
+    LabelSource = placed(new QLabel(page), "LabelSource", kBeside.source);
+    BoutonIndice = placed(new QPushButton(kIndice, page), "BoutonIndice", kBeside.indice);
+    BoutonIndice->setToolTip("Touche H");
+    connect(BoutonIndice, &QPushButton::clicked, this, &ManualCoach::giveHint);
+    LabelIndice = wrappedLabel(page, "LabelIndice", kBeside.hint);
+}
+
+void ManualCoach::showCount()
+{
+    LabelCoups->setText(moveCountText(movesMade_, (1u << board_.N) - 1));
+}
+
+void ManualCoach::start()
+{
+    movesMade_ = 0;
+    showCount();
+    LabelIndice->clear();
+    forgetSource();
+}
+
+void ManualCoach::moveMade()
+{
+    ++movesMade_;
+    showCount();
+    LabelIndice->clear();
+    forgetSource();
+}
+
+void ManualCoach::moveRefused(hanoi::TOUR T1, hanoi::TOUR T2)
+{
+    LabelIndice->setText(forbiddenMoveText(T1, T2, board_));
+    emit said(LabelIndice->text());
+}
+
+void ManualCoach::forgetSource()
+{
+    towerKeys_.other();
+    LabelSource->clear();
+}
+
+// The first move of the shortest way from here to the whole tower on tower
+// 3, and why, in the words of the recursion. Said only when asked.
+void ManualCoach::giveHint()
+{
+    const hanoi::ShortestSolution s = hanoi::shortestSolution(board_.N, hanoi::positionOf(board_));
+    LabelIndice->setText(hintText(s));
+    emit said(LabelIndice->text());
+    if (s.remaining > 0)
+        emit hinted(s.from, s.to);
+}
+
+bool ManualCoach::keyPressed(const QKeyEvent &key, hanoi::MVT &move)
+{
+    move = {};
+    if (isModifierKey(key))
+        return false;  // forgets nothing
+    // A source tower, then a target tower.
+    if (const hanoi::TOUR t = towerOfKey(key)) {
+        const hanoi::TowerKeys::Result typed = towerKeys_.tower(t);
+        LabelSource->setText(towerKeys_.pending() ? pendingSourceText(towerKeys_.pending()) : QString());
+        if (typed.move)
+            move = typed.mvt;
+        return true;
+    }
+    // Any other key forgets the source; H asks for the hint.
+    forgetSource();
+    if (key.key() == Qt::Key_H && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+        BoutonIndice->click();
+        return true;
+    }
+    return false;
+}
+
+PlacedRows ManualCoach::rows(bool besideTheButtons)
+{
+    const CoachLayout &at = besideTheButtons ? kBeside : kBelow;
+    // The longest hint is the first of a nine-disc game: every disc is out
+    // of place, and each gives a reason.
+    hanoi::Position start{};
+    start.fill(1);
+    const QString longestHint = hintText(hanoi::shortestSolution(hanoi::NMAX, start));
+    const QString longestCount = moveCountText(99999, (1u << hanoi::NMAX) - 1);
+    return {
+        {{LabelCoups, at.coups, LabelCoups->fontMetrics().size(0, longestCount)},
+         {LabelSource, at.source, LabelSource->fontMetrics().size(0, pendingSourceText(3))}},
+        {{BoutonIndice, at.indice, sizeForCaption(BoutonIndice, kIndice)}},
+        {{LabelIndice, at.hint, {0, wrappedHeight(LabelIndice, at.hint.width(), longestHint)}}},
+    };
+}
+
+QWidget *ManualCoach::firstControl() const { return BoutonIndice; }

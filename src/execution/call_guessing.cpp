@@ -1,0 +1,150 @@
+#include "execution/call_guessing.h"
+
+#include "widgets/focus.h"
+#include "replay/replay.h"
+#include "replay/replay_texts.h"
+#include "replay/text_pieces.h"
+#include "board/tower_key.h"
+
+#include <QBoxLayout>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+// The six picks, as (source, transit, but), in reading order.
+constexpr hanoi::TOUR kPicks[6][3] = {{1, 2, 3}, {1, 3, 2}, {2, 1, 3}, {2, 3, 1}, {3, 1, 2}, {3, 2, 1}};
+
+QString argumentsText(hanoi::DISQUE n, hanoi::TOUR source)
+{
+    return source ? QString("hanoi(%1, %2, ?, ?)").arg(n).arg(source) : QString("hanoi(%1, ?, ?, ?)").arg(n);
+}
+
+}  // namespace
+
+CallGuessing::CallGuessing(QWidget *window, QBoxLayout *layout, Replay *replay, QStyle *buttonStyle)
+    : QObject(window), replay_(replay)
+{
+    CaseDevineAppels = new QCheckBox("Deviner les appels", window);
+    CaseDevineAppels->setObjectName("CaseDevineAppels");
+    CaseDevineAppels->setStyle(buttonStyle);
+    connect(CaseDevineAppels, &QCheckBox::toggled, this, &CallGuessing::setShown);
+    layout->addWidget(CaseDevineAppels);
+
+    auto *grid = new QGridLayout;
+    for (int i = 0; i < 6; ++i) {
+        const hanoi::TOUR *p = kPicks[i];
+        auto *button = new QPushButton(QString("(%1, %2, %3)").arg(p[0]).arg(p[1]).arg(p[2]), window);
+        button->setObjectName(QString("DevineAppel%1%2%3").arg(p[0]).arg(p[1]).arg(p[2]));
+        button->setStyle(buttonStyle);
+        button->setVisible(false);
+        button->setEnabled(false);
+        connect(button, &QPushButton::clicked, this, [this, p] { pick(p[0], p[1]); });
+        grid->addWidget(button, i / 3, i % 3);
+        picks_[i] = button;
+    }
+    layout->addLayout(grid);
+
+    LabelDevineAppel = new QLabel(window);
+    LabelDevineAppel->setObjectName("LabelDevineAppel");
+    LabelDevineAppel->setWordWrap(true);
+    LabelDevineAppel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    LabelDevineAppel->setVisible(false);
+    layout->addWidget(LabelDevineAppel);
+}
+
+QWidget *CallGuessing::firstControl() const { return CaseDevineAppels; }
+
+bool CallGuessing::atCall() const
+{
+    const hanoi::Instruction kind = replay_->trace().at(replay_->instruction()).kind;
+    return CaseDevineAppels->isChecked()
+           && (kind == hanoi::Instruction::FirstCall || kind == hanoi::Instruction::SecondCall);
+}
+
+QString CallGuessing::prompt() const
+{
+    if (!atCall())
+        return {};
+    const hanoi::TraceStep &step = replay_->trace().at(replay_->instruction());
+    return QString("%1 appelle %2.").arg(callText(step.call), argumentsText(step.call.n - 1, typed_));
+}
+
+void CallGuessing::showPosition()
+{
+    typed_ = 0;
+    const bool on = atCall();
+    for (QPushButton *button : picks_)
+        setEnabledKeepingFocusOnPage(button, on);
+    if (!picking_)
+        LabelDevineAppel->clear();
+}
+
+void CallGuessing::setShown(bool on)
+{
+    typed_ = 0;
+    for (QPushButton *button : picks_)
+        button->setVisible(on);
+    LabelDevineAppel->setVisible(on);
+    LabelDevineAppel->clear();
+    showPosition();
+    emit promptChanged();
+}
+
+void CallGuessing::restart()
+{
+    score_.restart();
+    typed_ = 0;
+    LabelDevineAppel->clear();
+}
+
+// Judged against the call about to be made, then on to that call's entry.
+void CallGuessing::pick(hanoi::TOUR source, hanoi::TOUR transit)
+{
+    if (!atCall())
+        return;
+    const std::uint32_t p = replay_->instruction();
+    const hanoi::TraceStep step = replay_->trace().at(p);
+    const hanoi::CallGuess guess = hanoi::judgeCallGuess(step, source, transit);
+    score_.judge(p, guess.right);
+    picking_ = true;
+    replay_->goToInstruction(p + 1);
+    picking_ = false;
+    QString verdict;
+    if (guess.right) {
+        verdict = QString("Bien vu%1 %2.").arg(colon(), callText(guess.actual));
+    } else {
+        const bool first = step.kind == hanoi::Instruction::FirstCall;
+        verdict = QString("Non%1 c'\u00e9tait %2, c'est-\u00e0-dire %3.")
+                      .arg(colon(), callText(guess.actual),
+                           first ? QString("hanoi(n-1, source, but, transit)")
+                                 : QString("hanoi(n-1, transit, source, but)"));
+    }
+    verdict += QString(" Score%1 %2 / %3").arg(colon()).arg(score_.right()).arg(score_.total());
+    LabelDevineAppel->setText(verdict);
+    emit said(verdict);
+}
+
+bool CallGuessing::keyPressed(const QKeyEvent &key)
+{
+    if (!atCall() || isModifierKey(key))
+        return false;
+    if (key.key() == Qt::Key_Escape && typed_) {
+        typed_ = 0;
+        emit promptChanged();
+        return true;
+    }
+    const hanoi::TOUR t = towerOfKey(key);
+    if (!t)
+        return false;
+    if (!typed_) {
+        typed_ = t;
+        emit promptChanged();
+    } else if (t != typed_) {
+        pick(typed_, t);
+    }
+    return true;
+}

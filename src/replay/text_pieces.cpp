@@ -1,0 +1,20 @@
+#include "replay/text_pieces.h"
+
+QString colon()
+{
+    return QString(kNoBreakSpace) + QLatin1Char(':');
+}
+
+QString semicolon()
+{
+    return QString(kNoBreakSpace) + QLatin1Char(';');
+}
+
+QString moveText(hanoi::TOUR from, hanoi::TOUR to)
+{
+    // Appended digit by digit: the replay writes one at every step.
+    QString text = QStringLiteral("Tour\u00a00\u00a0-->\u00a0Tour\u00a00");
+    text[5] = QChar('0' + from);
+    text[16] = QChar('0' + to);
+    return text;
+}

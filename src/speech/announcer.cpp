@@ -1,0 +1,84 @@
+#include "speech/announcer.h"
+
+#include "speech/count_drop_down_accessible.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QStatusBar>
+#include <QWidget>
+
+namespace {
+
+const char *const kNotificationName = "Annonces";
+const char *const kExecutionWindowName = "FenetreAppels";
+const char *const kCountName = "NbDisques";
+
+QAccessibleInterface *roles(const QString &, QObject *object)
+{
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (object->objectName() == QLatin1String(kNotificationName))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
+    if (object->objectName() == QLatin1String(kExecutionWindowName))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+    if (object->objectName() == QLatin1String(kCountName))
+        if (auto *combo = qobject_cast<QComboBox *>(object))
+            return new CountDropDownAccessible(combo);
+    return nullptr;
+}
+
+}  // namespace
+
+void installAccessibleRoles()
+{
+    static bool installed = false;
+    if (!installed) {
+        QAccessible::installFactory(roles);
+        installed = true;
+    }
+}
+
+Announcer::Announcer(QWidget *window) : QObject(window)
+{
+    installAccessibleRoles();
+    auto *bar = new QStatusBar(window);
+    bar->setObjectName("BarreAnnonces");
+    bar->hide();
+    notification_ = new QWidget(bar);
+    notification_->setObjectName(kNotificationName);  // before its interface is first made
+    notification_->hide();
+}
+
+void Announcer::say(const QString &text)
+{
+    if (text.isEmpty())
+        return;
+    if (!pending_.isEmpty())
+        pending_ += QLatin1Char(' ');
+    pending_ += text;
+    if (!scheduled_) {
+        scheduled_ = true;
+        QMetaObject::invokeMethod(this, &Announcer::send, Qt::QueuedConnection);
+    }
+}
+
+void Announcer::sayInstead(const QString &text)
+{
+    pending_.clear();
+    say(text);
+}
+
+void Announcer::send()
+{
+    scheduled_ = false;
+    if (pending_.isEmpty())
+        return;
+    last_ = pending_;
+    pending_.clear();
+    notification_->setAccessibleName(last_);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent shown(notification_, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
+}

@@ -1,0 +1,28 @@
+#include "window/command_keys.h"
+
+#include <QKeyEvent>
+#include <QPushButton>
+
+bool replayKey(const QKeyEvent &key, const ReplayButtons &buttons,
+               const std::function<void(bool forward)> &stepInstruction)
+{
+    if (key.key() != Qt::Key_Right && key.key() != Qt::Key_Left)
+        return false;
+    const bool forward = key.key() == Qt::Key_Right;
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ShiftModifier) {
+        stepInstruction(forward);
+        return true;
+    }
+    QPushButton *button = modifiers == Qt::ControlModifier ? (forward ? buttons.callForward : buttons.callBack)
+                          : modifiers == Qt::NoModifier    ? (forward ? buttons.moveForward : buttons.moveBack)
+                                                           : nullptr;
+    if (button && button->isEnabled())
+        button->click();
+    return button != nullptr;
+}
+
+bool isBoardKey(const QKeyEvent &key)
+{
+    return key.key() == Qt::Key_T && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}

@@ -1,0 +1,23 @@
+// The keys that stand for the replay's commands, in the main window and in
+// the execution window alike.
+#pragma once
+
+#include <functional>
+
+class QKeyEvent;
+class QPushButton;
+
+// The buttons the replay's keys press.
+struct ReplayButtons {
+    QPushButton *moveBack, *moveForward;  // ← and →
+    QPushButton *callBack, *callForward;  // Ctrl+← and Ctrl+→
+};
+
+// → and ← a move, Ctrl+→ and Ctrl+← a call, as the buttons they stand for
+// and only while those are usable; Shift+→ and Shift+← an instruction, by
+// `stepInstruction(forward)`. Says whether the key was one of these.
+bool replayKey(const QKeyEvent &key, const ReplayButtons &buttons,
+               const std::function<void(bool forward)> &stepInstruction);
+
+// T, alone or with Shift: the pupil asks what the towers hold.
+bool isBoardKey(const QKeyEvent &key);

@@ -1,0 +1,138 @@
+// The Pilorine window: the board drawn with panels, the menu bar, and the
+// notebook with the two mode pages and the three reading pages.
+#pragma once
+
+#include "board.h"
+#include "film.h"
+#include "window/automatic_page.h"
+#include "window/manual_page.h"
+#include "window/reading_page_controls.h"
+
+#include <QMainWindow>
+
+#include <array>
+#include <cstdint>
+
+class Announcer;
+class BoardView;
+class CallOnBoard;
+class DiscPanel;
+class ExecutionWindow;
+class Replay;
+class QAction;
+class GuessingGame;
+class ManualCoach;
+class Notebook;
+class QStyle;
+class QKeyEvent;
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+class QWidget;
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    // The board the window shows.
+    const hanoi::Board &board() const { return board_; }
+    // The recorded solution and its replay cursor.
+    const hanoi::Film &film() const;
+    // The replay: the film and the instruction of the procedure at work.
+    const Replay &replay() const { return *replay_; }
+
+    // The three configurations of the notebook.
+    enum class PageState { Idle, Manual, Automatic };
+
+public slots:
+    void MenuQuitterClick();
+    void MenuModeManuelClick();
+    void NbDisquesChange();
+    void MenuModeAutomaticClick();
+    void AvanceUnMvtClick();
+    void ReculeUnMvtClick();
+    void AvanceUnAppelClick();
+    void ReculeUnAppelClick();
+    void BoutonArbreClick();
+    void DevineClick(hanoi::TOUR T1, hanoi::TOUR T2);
+
+    // The handler of the six move buttons ButtonMvt12 ... ButtonMvt32: moves
+    // the top disc of T1 onto T2. Reachable only while the move is legal.
+    void ButtonMvtClick(hanoi::TOUR T1, hanoi::TOUR T2);
+
+private:
+    void createControls();
+    void createMenu();
+    void createNotebook();
+    void connectManualPage();
+    void connectAutomaticPage();
+    void createExecutionWindow();
+    void fitToFont();
+
+    void FormCreate();
+    void HABILLAGE();
+    void setPageState(PageState state);
+    void MAJBOUTONS();
+    void showReplayPosition();
+    void showCallOnBoard();
+    void sayBoard();
+    void sayReplayPosition(const QString &after = {});
+    bool keyCommand(const QKeyEvent &key);
+    void stepInstruction(bool forward);
+    bool replayKey(const QKeyEvent &key);
+    bool executionWindowKey(const QKeyEvent &key);
+
+    void changeEvent(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+    hanoi::Board board_;
+    Replay *replay_ = nullptr;  // the one writer of the film and its cursors
+    Announcer *announcer_ = nullptr;  // what a screen reader says after an action
+
+    // Geometry tables, indexed from 1 and filled at start-up.
+    std::array<std::uint16_t, 4> AXE{};      // x of each tower's axis
+    std::array<std::uint16_t, 10> DISCDL{};  // half width of each disc
+
+    BoardView *client_ = nullptr;  // the board: the designed client area, scrolled when the window is smaller
+    QAction *MenuQuitter = nullptr;
+    QAction *MenuModeManuel = nullptr;
+    QAction *MenuModeAutomatic = nullptr;
+    std::array<QLabel *, 4> LabelTour{};  // [1..3]
+    QLabel *LabelNbDisques = nullptr;
+    QLabel *LabelMode = nullptr;
+    QComboBox *NbDisques = nullptr;
+    std::array<DiscPanel *, 10> Panel{};  // [1..9]: the disc widgets
+    Notebook *PageControl1 = nullptr;
+    QWidget *PageManuel = nullptr;
+    QWidget *PageAutomatic = nullptr;
+    QWidget *PageRegles = nullptr;
+    QWidget *PageRecursivite = nullptr;
+    QWidget *PageAPropos = nullptr;
+    ManualPage manual_;
+    MoveButtons &ButtonMvt = manual_.ButtonMvt;
+    AutomaticPage automatic_;
+    QPushButton *&ReculeUnMvt = automatic_.ReculeUnMvt;
+    QPushButton *&AvanceUnMvt = automatic_.AvanceUnMvt;
+    QLabel *&LabelBloc = automatic_.LabelBloc;
+    QPushButton *&ReculeUnAppel = automatic_.ReculeUnAppel;
+    QPushButton *&AvanceUnAppel = automatic_.AvanceUnAppel;
+    ReadingMemos memos_{};  // the three reading texts
+    ExecutionWindow *FenetreAppels = nullptr;
+    bool executionShown_ = false;
+    CallOnBoard *callOnBoard_ = nullptr;  // the towers' roles and the framed discs
+    PageState pageState_ = PageState::Idle;
+
+    ManualCoach *&coach_ = manual_.coach;
+    GuessingGame *&guessing_ = automatic_.guessing;
+
+    QStyle *style_ = nullptr;  // marks the focus and the selected command
+    bool iconSet_ = false;
+};
+
+// The program's one window, set while it exists.
+extern TForm1 *FORM1;

@@ -1,0 +1,30 @@
+// The window's static layout shared by its units. Positions are in pixels,
+// relative to the client area for controls on the window and to the page for
+// controls on a page.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+
+constexpr int kClientWidth = 1200;
+constexpr int kClientHeight = 687;
+constexpr QPoint kWindowPosition{28, 120};
+
+// Labels size themselves to their text.
+struct LabelLayout {
+    const char *name;
+    QPoint position;
+    const char *caption;  // UTF-8
+};
+constexpr LabelLayout kLabelNbDisques{"LabelNbDisques", {632, 16}, "Nombre de disques"};
+constexpr LabelLayout kLabelMode{"LabelMode", {632, 48}, "Dans le menu, s\u00e9lectionner le mode [ manuel / automatique ]"};
+
+constexpr QRect kNbDisquesGeometry{760, 11, 52, 23};
+constexpr QRect kPageControlGeometry{56, 416, 1088, 248};
+
+// The room kept under the lowest control of a page.
+constexpr int kPageBottomMargin = 2;
+// The page's width, and the least room kept between two controls side by
+// side when a larger font pushes them together.
+constexpr int kPageWidth = 1080;
+constexpr int kSideGap = 8;
