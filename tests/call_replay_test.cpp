@@ -129,11 +129,12 @@ private slots:
                                         "hanoi(2, 2, 1, 3)"}));
         QCOMPARE(tree->currentItem(), top);
 
-        // Three steps: the first half's three moves done.
+        // Three steps: the first half's three moves done, the first half
+        // still at work (it has not returned yet).
         for (int i = 0; i < 3; ++i)
             QTest::mouseClick(w.button("AvanceUnMvt"), Qt::LeftButton);
         QCOMPARE(top->checkState(0), Qt::PartiallyChecked);
-        QCOMPARE(top->child(0)->checkState(0), Qt::Checked);
+        QCOMPARE(top->child(0)->checkState(0), Qt::PartiallyChecked);
         QCOMPARE(top->child(1)->checkState(0), Qt::Unchecked);
         QCOMPARE(top->child(2)->checkState(0), Qt::Unchecked);
         QCOMPARE(tree->currentItem()->text(0), "Mouvement 3" + kNbsp + ": deplace(3, 2), disque 1");
@@ -158,7 +159,7 @@ private slots:
         QCOMPARE(w.form->replay().trace().at(w.form->replay().instruction()).kind, hanoi::Instruction::Entry);
         QCOMPARE(w.form->replay().trace().at(w.form->replay().instruction()).call.source, 2);
         QCOMPARE(top->child(1)->checkState(0), Qt::Checked);
-        QCOMPARE(top->child(2)->checkState(0), Qt::Unchecked);
+        QCOMPARE(top->child(2)->checkState(0), Qt::PartiallyChecked);  // entered
         QCOMPARE(bloc(w), QString());
 
         // Leaving automatic mode hides the window.

@@ -1,7 +1,9 @@
 // The execution window: the procedure run instruction by instruction, bound
 // to the replay of the main window.
 
+#include "execution/execution_window.h"
 #include "replay/replay.h"
+#include "speech/spoken_texts.h"
 #include "window_driver.h"
 
 #include <QComboBox>
@@ -9,6 +11,7 @@
 #include <QListWidget>
 #include <QScreen>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTreeWidget>
 
 namespace {
@@ -30,10 +33,23 @@ class ExecutionWindowTest : public QObject {
             texts << l->item(i)->text();
         return texts;
     }
+    // The listing's row at work, as a screen reader finds it: the row that
+    // says it is running ("en cours") or returning ("retour"); -1: none.
     static int codeRow(const WindowDriver &w)
     {
         auto *code = w.find<QListWidget>("ListeCode");
-        return code->selectedItems().isEmpty() ? -1 : code->currentRow();
+        for (int i = 0; i < code->count(); ++i) {
+            const QString said = code->item(i)->data(Qt::AccessibleTextRole).toString();
+            if (said.contains(", en cours") || said.contains(", retour"))
+                return i;
+        }
+        return -1;
+    }
+    static QString treeRow(const WindowDriver &w)
+    {
+        const QTreeWidgetItem *item = w.find<QTreeWidget>("ArbreAppels")->currentItem();
+        const char *ticks[] = {" [ ]", " [~]", " [x]"};
+        return item->text(0).replace(kNbsp, " ") + ticks[item->checkState(0)];
     }
     static QString roles(const WindowDriver &w)
     {
@@ -59,39 +75,68 @@ class ExecutionWindowTest : public QObject {
 
 private slots:
     // Through three discs by instruction, forward then back: what the step
-    // says, the listing's line, the calls in progress and the board.
+    // says on screen and to a screen reader, the listing's line, the calls in
+    // progress, the tree's current row and its tick, and the board.
     void stepsByInstructionBothWays()
     {
         WindowDriver w;
         w.openReplay(3);
-        w.openExecutionWindow();
-        QCOMPARE(w.find("FenetreAppels")->windowTitle(), "Pilorine " + QString(QChar(0x2014)) + " exécution de hanoi");
+        QWidget *window = w.openExecutionWindow();
+        QSignalSpy said(window, SIGNAL(said(QString)));
+        QCOMPARE(window->windowTitle(), "Pilorine " + QString(QChar(0x2014)) + " exécution de hanoi");
         QCOMPARE(rows(w, "ListeCode").size(), 11);
         QCOMPARE(rows(w, "ListeCode")[6], QString("            hanoi(n-1, source, but, transit) ;"));
         const struct {
             std::uint32_t p;
             const char *says;
-            int line;       // of the pseudo-code, 0 for none
+            int line;  // of the pseudo-code, 0 for none
             QStringList calls;
+            const char *tree;    // the current row and its tick
+            const char *spoken;  // what a step there says aloud
         } table[] = {
-            {0, "Avant l'appel hanoi(3, 1, 2, 3).", 0, {}},
-            {1, "Appel de hanoi(3, 1, 2, 3).", 1, {"hanoi(n = 3, source = 1, transit = 2, but = 3), ligne 1"}},
-            {2, "n = 3 : la condition n = 1 est fausse.", 3, {"hanoi(n = 3, source = 1, transit = 2, but = 3), ligne 3"}},
+            {0, "Avant l'appel hanoi(3, 1, 2, 3).", 0, {}, "hanoi(3, 1, 2, 3) [ ]",
+             "Avant l'appel hanoi de 3, 1, 2, 3."},
+            {1, "Appel de hanoi(3, 1, 2, 3).", 1, {"hanoi(n = 3, source = 1, transit = 2, but = 3), ligne 1"},
+             "hanoi(3, 1, 2, 3) [~]", "Ligne 1, procédure hanoi : Appel de hanoi de 3, 1, 2, 3."},
+            {2, "n = 3 : la condition n = 1 est fausse.", 3, {"hanoi(n = 3, source = 1, transit = 2, but = 3), ligne 3"},
+             "hanoi(3, 1, 2, 3) [~]", "Ligne 3, si n = 1 alors : n = 3, la condition est fausse."},
             {3, "hanoi(3, 1, 2, 3) appelle hanoi(2, 1, 3, 2).", 7,
-             {"hanoi(n = 3, source = 1, transit = 2, but = 3), ligne 7"}},
+             {"hanoi(n = 3, source = 1, transit = 2, but = 3), ligne 7"}, "hanoi(3, 1, 2, 3) [~]",
+             "Ligne 7, hanoi de n moins 1, source, but, transit : hanoi de 3, 1, 2, 3 appelle hanoi de 2, 1, 3, 2."},
             {4, "Appel de hanoi(2, 1, 3, 2).", 1,
              {"hanoi(n = 3, source = 1, transit = 2, but = 3), ligne 7",
-              "hanoi(n = 2, source = 1, transit = 3, but = 2), ligne 1"}},
-            {8, "n = 1 : la condition n = 1 est vraie.", 3, {}},
-            {9, "deplace(1, 3) : disque 1, Tour 1 --> Tour 3 (mouvement 1 / 7).", 4, {}},
-            {10, "Fin de hanoi(1, 1, 2, 3) : retour dans hanoi(2, 1, 3, 2).", 11,
+              "hanoi(n = 2, source = 1, transit = 3, but = 2), ligne 1"},
+             "hanoi(2, 1, 3, 2) [~]", "Ligne 1, procédure hanoi : Appel de hanoi de 2, 1, 3, 2."},
+            {8, "n = 1 : la condition n = 1 est vraie.", 3, {}, "hanoi(1, 1, 2, 3) [~]",
+             "Ligne 3, si n = 1 alors : n = 1, la condition est vraie."},
+            {9, "deplace(1, 3) : disque 1, Tour 1 --> Tour 3 (mouvement 1 / 7).", 4, {},
+             "Mouvement 1 : deplace(1, 3), disque 1 [x]",
+             "Ligne 4, deplace(source, but) : disque 1, Tour 1 vers Tour 3, mouvement 1 sur 7."},
+            {10, "Fin de hanoi(1, 1, 2, 3) : le disque 1 est sur Tour 3 ; retour dans hanoi(2, 1, 3, 2).", 11,
              {"hanoi(n = 3, source = 1, transit = 2, but = 3), ligne 7",
               "hanoi(n = 2, source = 1, transit = 3, but = 2), ligne 7",
-              "hanoi(n = 1, source = 1, transit = 2, but = 3), ligne 11"}},
-            {11, "deplace(1, 2) : disque 2, Tour 1 --> Tour 2 (mouvement 2 / 7).", 8, {}},
-            {34, "Fin de hanoi(3, 1, 2, 3) : les 3 disques sont sur Tour 3.", 11,
-             {"hanoi(n = 3, source = 1, transit = 2, but = 3), ligne 11"}},
+              "hanoi(n = 1, source = 1, transit = 2, but = 3), ligne 11"},
+             "hanoi(1, 1, 2, 3) [~]",
+             "Ligne 11, retour : Fin de hanoi de 1, 1, 2, 3 : le disque 1 est sur Tour 3 ; retour dans hanoi de 2, 1, 3, 2."},
+            {11, "deplace(1, 2) : disque 2, Tour 1 --> Tour 2 (mouvement 2 / 7).", 8, {},
+             "Mouvement 2 : deplace(1, 2), disque 2 [x]",
+             "Ligne 8, deplace(source, but) : disque 2, Tour 1 vers Tour 2, mouvement 2 sur 7."},
+            {12, "hanoi(2, 1, 3, 2) appelle hanoi(1, 3, 1, 2).", 9, {}, "hanoi(2, 1, 3, 2) [~]", nullptr},
+            {17, "Fin de hanoi(2, 1, 3, 2) : les disques 1 et 2 sont sur Tour 2 ; retour dans hanoi(3, 1, 2, 3).", 11,
+             {}, "hanoi(2, 1, 3, 2) [~]", nullptr},
+            {18, "deplace(1, 3) : disque 3, Tour 1 --> Tour 3 (mouvement 4 / 7).", 8, {},
+             "Mouvement 4 : deplace(1, 3), disque 3 [x]", nullptr},
+            {34, "Fin de hanoi(3, 1, 2, 3) : les disques 1 à 3 sont sur Tour 3 ; fin de la solution.", 11,
+             {"hanoi(n = 3, source = 1, transit = 2, but = 3), ligne 11"}, "hanoi(3, 1, 2, 3) [~]",
+             "Ligne 11, retour : Fin de hanoi de 3, 1, 2, 3 : les disques 1 à 3 sont sur Tour 3 ; fin de la "
+             "solution."},
         };
+        // The tree ticks a call only once it has returned.
+        goTo(w, 17);
+        QCOMPARE(w.find<QTreeWidget>("ArbreAppels")->topLevelItem(0)->child(0)->checkState(0), Qt::PartiallyChecked);
+        goTo(w, 18);
+        QCOMPARE(w.find<QTreeWidget>("ArbreAppels")->topLevelItem(0)->child(0)->checkState(0), Qt::Checked);
+        goTo(w, 0);
         // Forward, one instruction at a time, keeping what each showed.
         QStringList shown;
         const auto state = [&] {
@@ -108,12 +153,20 @@ private slots:
         QCOMPARE(instruction(w), 34u);  // 5 * 2^3 - 6
         QCOMPARE(w.form->film().PTMVT, 7u);
         for (const auto &row : table) {
-            goTo(w, row.p);
+            // Stepped into, backward (forward into the last).
+            const bool last = row.p == w.form->replay().trace().count();
+            goTo(w, last ? row.p - 1 : row.p + 1);
+            said.clear();
+            w.button(last ? "AvanceUneInstruction" : "ReculeUneInstruction")->click();
             QCOMPARE(step(w), QString(row.says));
             QCOMPARE(codeRow(w), row.line - 1);
             if (!row.calls.isEmpty())
                 QCOMPARE(rows(w, "PileAppels"), row.calls);
-            QCOMPARE(w.find<QListWidget>("PileAppels")->currentRow(), rows(w, "PileAppels").size() - 1);
+            QCOMPARE(treeRow(w), QString(row.tree));
+            if (row.spoken) {
+                QCOMPARE(said.size(), 1);
+                QCOMPARE(spokenText(said.front().front().toString()), QString(row.spoken));
+            }
             // The main window is what stepping there move by move leaves.
             WindowDriver stepped;
             stepped.openReplay(3);
@@ -122,7 +175,8 @@ private slots:
             QCOMPARE(w.replayState(), stepped.replayState());
         }
         // Back, the same states in reverse.
-        goTo(w, 34);
+        goTo(w, 33);
+        w.button("AvanceUneInstruction")->click();
         for (int p = 34; p >= 0; --p) {
             QCOMPARE(state(), shown[p]);
             if (p > 0)
@@ -138,8 +192,12 @@ private slots:
                               "    else:", "        hanoi(n - 1, source, but, transit)",
                               "        deplace(source, but)", "        hanoi(n - 1, transit, source, but)"}));
         QCOMPARE(codeRow(w), -1);
-        goTo(w, 10);  // the end of hanoi(1, 1, 2, 3): its last line was 3
+        goTo(w, 2);
+        QCOMPARE(step(w), QString("n = 3 : la condition n == 1 est fausse."));
+        goTo(w, 10);  // the end of hanoi(1, 1, 2, 3): its last line was 3, marked as a return
         QCOMPARE(codeRow(w), 2);
+        QVERIFY(w.find<QListWidget>("ListeCode")->item(2)->data(Qt::AccessibleTextRole).toString().startsWith(
+            "ligne 3, retour"));
         QCOMPARE(rows(w, "PileAppels"),
                  QStringList({"hanoi(n = 3, source = 1, transit = 2, but = 3), ligne 5",
                               "hanoi(n = 2, source = 1, transit = 3, but = 2), ligne 5",
@@ -256,25 +314,39 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window));
         auto *code = w.find<QListWidget>("ListeCode");
         code->setFocus();
+        QCOMPARE(code->currentRow(), 0);  // the pupil's cursor starts on the line at work
         key(Qt::Key_Right, Qt::ShiftModifier);
         QCOMPARE(instruction(w), 2u);
         key(Qt::Key_Right);
         QCOMPARE(w.form->film().PTMVT, 1u);
         QCOMPARE(instruction(w), 9u);
-        key(Qt::Key_Right, Qt::ControlModifier);  // no call starts at move 2: that move
+        key(Qt::Key_Right, Qt::ShiftModifier);  // "Fin de hanoi(1, 1, 2, 3)"
+        key(Qt::Key_Left, Qt::ControlModifier);  // back to where it was called
+        QCOMPARE(instruction(w), 6u);
+        key(Qt::Key_Right, Qt::ControlModifier);  // over the whole call
+        QCOMPARE(instruction(w), 10u);
+        key(Qt::Key_Right, Qt::ControlModifier);  // one instruction
+        QCOMPARE(instruction(w), 11u);
         QCOMPARE(w.form->film().PTMVT, 2u);
         QCOMPARE(codeRow(w), 7);
-        key(Qt::Key_Right, Qt::ControlModifier);  // hanoi(1, 3, 1, 2)
+        key(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);  // out of hanoi(2, 1, 3, 2)
+        QCOMPARE(instruction(w), 17u);
         QCOMPARE(w.form->film().PTMVT, 3u);
-        key(Qt::Key_Down);  // the listing's row stays the replay's
-        QCOMPARE(codeRow(w), 3);
+        key(Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);  // back to its entry
+        QCOMPARE(instruction(w), 4u);
+        w.button("BoutonRetour")->click();
+        QCOMPARE(instruction(w), 17u);
+        const int running = codeRow(w);
+        key(Qt::Key_Down);  // the pupil reads on; the line at work stays
+        QCOMPARE(code->currentRow(), 1);
+        QCOMPARE(codeRow(w), running);
 
         auto *tree = w.find<QTreeWidget>("ArbreAppels");
         tree->setFocus();
         QTreeWidgetItem *before = tree->currentItem();
         key(Qt::Key_Left);
         key(Qt::Key_Up);
-        QCOMPARE(w.form->film().PTMVT, 3u);
+        QCOMPARE(instruction(w), 17u);
         QVERIFY(tree->currentItem() != before);
         const std::uint32_t p = instruction(w);
         key(Qt::Key_Right, Qt::ShiftModifier);
@@ -322,8 +394,9 @@ private slots:
         QVERIFY(tree->horizontalScrollBar()->maximum() > 0);
     }
 
-    // Beside the main window where the screen has room, else against its
-    // right edge; never off the screen; its place kept when reopened.
+    // Beside the main window where the screen has room, else where it covers
+    // the least of the towers and the notebook's page; never off the screen;
+    // its place kept when reopened.
     void placedOnTheScreen()
     {
         WindowDriver w;
@@ -332,15 +405,53 @@ private slots:
         const QRect available = window->screen()->availableGeometry();
         QTRY_VERIFY(available.contains(window->frameGeometry()));
         const QRect main = w.form->frameGeometry();
-        if (main.right() + window->frameGeometry().width() < available.right())
+        if (available.right() - main.right() >= 480)
             QCOMPARE(window->frameGeometry().left(), main.right() + 1);
-        else
-            QCOMPARE(window->frameGeometry().right(), available.right());
         window->move(window->pos() - QPoint(10, 0));
         const QRect kept = window->geometry();
         window->hide();
         w.openExecutionWindow();
         QCOMPARE(window->geometry(), kept);
+    }
+
+    // Opened, the window's focus is on the next step, where the replay's
+    // keys work: three instructions, over the call made there, one more.
+    void focusStartsOnTheNextStep()
+    {
+        WindowDriver w;
+        w.activate();
+        w.openReplay(4);
+        QWidget *window = w.openExecutionWindow();
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(QApplication::focusWidget(), w.button("AvanceUneInstruction"));
+        for (const auto &[k, m] : {std::pair{Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Right, Qt::ShiftModifier},
+                                   {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Right, Qt::ControlModifier},
+                                   {Qt::Key_Right, Qt::ShiftModifier}})
+            QTest::keyClick(QApplication::focusWidget(), k, m);
+        QCOMPARE(instruction(w), 38u);  // the move of disc 4
+    }
+
+    // Stepping over and out of calls, from every instruction of three discs:
+    // the button is usable exactly where a step out is possible, and each
+    // step back undoes the step forward.
+    void stepOverAndOutAreUndone()
+    {
+        WindowDriver w;
+        w.openReplay(3);
+        auto *window = static_cast<ExecutionWindow *>(w.openExecutionWindow());
+        const hanoi::ExecutionTrace &trace = w.form->replay().trace();
+        for (std::uint32_t p = 0; p <= trace.count(); ++p) {
+            goTo(w, p);
+            QCOMPARE(w.button("BoutonRetour")->isEnabled(), p > 0 && p < trace.count());
+            const hanoi::Instruction kind = trace.at(p).kind;
+            if (p == 0 || kind == hanoi::Instruction::FirstCall || kind == hanoi::Instruction::SecondCall) {
+                window->stepOver(true);
+                QCOMPARE(trace.at(instruction(w)).kind, hanoi::Instruction::End);
+                window->stepOver(false);
+                QCOMPARE(instruction(w), p);
+            }
+        }
     }
 };
 

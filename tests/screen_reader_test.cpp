@@ -63,7 +63,9 @@ private slots:
         QCOMPARE(announced(w), QString("Mouvement 2 sur 15 : disque 2, Tour 1 vers Tour 3. deplace(1, 3) : "
                                        "disque 2, Tour 1 vers Tour 3, en 1 mouvement"));
         key(w, Qt::Key_Left, {}, Qt::ShiftModifier);
-        QCOMPARE(announced(w), QString("Fin de hanoi(1, 1, 3, 2) : retour dans hanoi(2, 1, 2, 3)."));
+        // The line, then what it does, the call said "hanoi de".
+        QCOMPARE(announced(w), QString("Ligne 11, retour : Fin de hanoi de 1, 1, 3, 2 : le disque 1 est sur Tour 2 ; "
+                                       "retour dans hanoi de 2, 1, 2, 3."));
         w.find<QCheckBox>("CaseDevine")->click();
         w.button("Devine21")->click();  // move 2 is 1 -> 3
         QCOMPARE(announced(w), QString("Non : c'était le disque 2, Tour 1 vers Tour 3. Score : 0 sur 1"));

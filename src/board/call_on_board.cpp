@@ -4,6 +4,8 @@
 
 #include <QLabel>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kGap = 4;  // between a tower's label and its role
@@ -44,4 +46,12 @@ void CallOnBoard::show(const hanoi::HanoiCall *call)
                                                 : QStringLiteral("but"));
     for (std::size_t d = 1; d < discs_.size(); ++d)
         discs_[d]->setFramed(call && d <= call->n);
+}
+
+int CallOnBoard::bottom() const
+{
+    int bottom = 0;
+    for (int t = 1; t <= 3; ++t)
+        bottom = std::max({bottom, towers_[t]->geometry().bottom() + 1, roles_[t]->geometry().bottom() + 1});
+    return bottom;
 }

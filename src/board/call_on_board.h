@@ -21,6 +21,8 @@ public:
     // Each role centred under its tower's label; beside it when a large
     // font leaves no room above `limit` (the notebook's top).
     void place(int limit);
+    // The lowest edge of the tower labels and the roles under them.
+    int bottom() const;
     // The call's roles and discs, or none.
     void show(const hanoi::HanoiCall *call);
 

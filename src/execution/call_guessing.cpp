@@ -13,15 +13,12 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+
 namespace {
 
 // The six picks, as (source, transit, but), in reading order.
 constexpr hanoi::TOUR kPicks[6][3] = {{1, 2, 3}, {1, 3, 2}, {2, 1, 3}, {2, 3, 1}, {3, 1, 2}, {3, 2, 1}};
-
-QString argumentsText(hanoi::DISQUE n, hanoi::TOUR source)
-{
-    return source ? QString("hanoi(%1, %2, ?, ?)").arg(n).arg(source) : QString("hanoi(%1, ?, ?, ?)").arg(n);
-}
 
 }  // namespace
 
@@ -39,6 +36,7 @@ CallGuessing::CallGuessing(QWidget *window, QBoxLayout *layout, Replay *replay, 
         const hanoi::TOUR *p = kPicks[i];
         auto *button = new QPushButton(QString("(%1, %2, %3)").arg(p[0]).arg(p[1]).arg(p[2]), window);
         button->setObjectName(QString("DevineAppel%1%2%3").arg(p[0]).arg(p[1]).arg(p[2]));
+        button->setAccessibleName(QString("source %1, transit %2, but %3").arg(p[0]).arg(p[1]).arg(p[2]));
         button->setStyle(buttonStyle);
         button->setVisible(false);
         button->setEnabled(false);
@@ -47,6 +45,12 @@ CallGuessing::CallGuessing(QWidget *window, QBoxLayout *layout, Replay *replay, 
         picks_[i] = button;
     }
     layout->addLayout(grid);
+    // Tab reaches the picks right after their check box, in reading order.
+    QWidget *previous = CaseDevineAppels;
+    for (QPushButton *button : picks_) {
+        QWidget::setTabOrder(previous, button);
+        previous = button;
+    }
 
     LabelDevineAppel = new QLabel(window);
     LabelDevineAppel->setObjectName("LabelDevineAppel");
@@ -57,6 +61,9 @@ CallGuessing::CallGuessing(QWidget *window, QBoxLayout *layout, Replay *replay, 
 }
 
 QWidget *CallGuessing::firstControl() const { return CaseDevineAppels; }
+QWidget *CallGuessing::lastControl() const { return picks_.back(); }
+
+bool CallGuessing::isOn() const { return CaseDevineAppels->isChecked(); }
 
 bool CallGuessing::atCall() const
 {
@@ -70,7 +77,7 @@ QString CallGuessing::prompt() const
     if (!atCall())
         return {};
     const hanoi::TraceStep &step = replay_->trace().at(replay_->instruction());
-    return QString("%1 appelle %2.").arg(callText(step.call), argumentsText(step.call.n - 1, typed_));
+    return QString("%1 appelle %2.").arg(unbrokenCallText(step.call), hiddenCallText(step.call.n - 1, typed_));
 }
 
 void CallGuessing::showPosition()
@@ -110,18 +117,24 @@ void CallGuessing::pick(hanoi::TOUR source, hanoi::TOUR transit)
     const hanoi::TraceStep step = replay_->trace().at(p);
     const hanoi::CallGuess guess = hanoi::judgeCallGuess(step, source, transit);
     score_.judge(p, guess.right);
+    // A pick made with a button leaves the focus in the game, not on the
+    // window where the buttons, disabled until the next call, would drop it.
+    QWidget *focused = CaseDevineAppels->window()->focusWidget();
+    const bool fromButton = std::find(picks_.begin(), picks_.end(), focused) != picks_.end();
     picking_ = true;
     replay_->goToInstruction(p + 1);
     picking_ = false;
+    if (fromButton)
+        CaseDevineAppels->setFocus(Qt::OtherFocusReason);
     QString verdict;
     if (guess.right) {
-        verdict = QString("Bien vu%1 %2.").arg(colon(), callText(guess.actual));
+        verdict = QString("Bien vu%1 %2.").arg(colon(), unbrokenCallText(guess.actual));
     } else {
         const bool first = step.kind == hanoi::Instruction::FirstCall;
         verdict = QString("Non%1 c'\u00e9tait %2, c'est-\u00e0-dire %3.")
-                      .arg(colon(), callText(guess.actual),
-                           first ? QString("hanoi(n-1, source, but, transit)")
-                                 : QString("hanoi(n-1, transit, source, but)"));
+                      .arg(colon(), unbrokenCallText(guess.actual),
+                           first ? QString("hanoi(%1, source, but, transit)").arg(nMinusOne(listing_))
+                                 : QString("hanoi(%1, transit, source, but)").arg(nMinusOne(listing_)));
     }
     verdict += QString(" Score%1 %2 / %3").arg(colon()).arg(score_.right()).arg(score_.total());
     LabelDevineAppel->setText(verdict);
@@ -143,6 +156,7 @@ bool CallGuessing::keyPressed(const QKeyEvent &key)
     if (!typed_) {
         typed_ = t;
         emit promptChanged();
+        emit said(QString("Source %1, transit ?").arg(t));
     } else if (t != typed_) {
         pick(typed_, t);
     }

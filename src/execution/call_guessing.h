@@ -2,6 +2,7 @@
 // recursive call's arguments before it is made.
 #pragma once
 
+#include "execution/execution_texts.h"
 #include "guess_tally.h"
 #include "types.h"
 
@@ -43,7 +44,14 @@ public:
     // A new replay: the score starts again.
     void restart();
 
+    // Whether the game is on.
+    bool isOn() const;
+    // The verdict writes "n-1" in the listing's notation.
+    void setListing(Listing listing) { listing_ = listing; }
+
+    // The check box, then the six picks, in Tab's order.
     QWidget *firstControl() const;
+    QWidget *lastControl() const;
 
 signals:
     // What prompt() says changed.
@@ -63,4 +71,5 @@ private:
     hanoi::GuessTally score_;
     hanoi::TOUR typed_ = 0;  // a first tower typed, waiting for the second
     bool picking_ = false;   // the replay moves because of a pick
+    Listing listing_ = Listing::PseudoCode;
 };

@@ -1,36 +1,37 @@
 #include "execution/execution_window.h"
 
-#include "execution/cached_text_delegate.h"
 #include "execution/call_guessing.h"
-#include "call_ranges.h"
-#include "replay/replay.h"
+#include "execution/call_tree.h"
+#include "execution/listing_delegate.h"
+#include "execution_navigation.h"
 #include "lesson/reading_pages.h"
+#include "replay/replay.h"
 #include "replay/replay_texts.h"
+#include "speech/spoken_texts.h"
+#include "widgets/focus.h"
+#include "widgets/second_window_place.h"
 
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 
 namespace {
 
-constexpr int kMoveRole = Qt::UserRole;      // a move item's move
-constexpr int kCallRole = Qt::UserRole + 1;  // a call item's index, from 1
 constexpr QSize kInitialSize{860, 720};
 const char *const kRecule = "Instruction pr\u00e9c\u00e9dente";
 const char *const kAvance = "Instruction suivante";
+const char *const kRetour = "Jusqu'au retour";
 
 // The lesson's listing of the procedure: its lines 42 to 52.
 QStringList lessonListing()
@@ -38,15 +39,34 @@ QStringList lessonListing()
     return readText(kRecursivite.text).split('\n').mid(41, 11);
 }
 
-// A list whose rows only the replay chooses.
-QListWidget *readOnlyList(QWidget *parent, const char *name, const char *accessibleName)
+// A row of a list whose screen-reader text is worked out when asked for,
+// from what the window shows at that moment, so that a step changes no row.
+class DescribedRow : public QListWidgetItem {
+public:
+    DescribedRow(const QString &text, std::function<QString()> describe)
+        : QListWidgetItem(text), describe_(std::move(describe))
+    {
+    }
+    QVariant data(int role) const override
+    {
+        return role == Qt::AccessibleTextRole ? QVariant(describe_()) : QListWidgetItem::data(role);
+    }
+
+private:
+    std::function<QString()> describe_;
+};
+
+// A list the pupil reads with the arrows: its cursor is the pupil's, the row
+// at work is drawn highlighted and never selected.
+QListWidget *readingList(QWidget *parent, const char *name, const char *accessibleName, ListingDelegate *rows)
 {
     auto *list = new QListWidget(parent);
     list->setObjectName(name);
     list->setAccessibleName(accessibleName);
-    list->setSelectionMode(QAbstractItemView::SingleSelection);
+    list->setSelectionMode(QAbstractItemView::NoSelection);
     list->setUniformItemSizes(true);
-    list->setItemDelegate(new CachedTextDelegate(list));
+    rows->setParent(list);
+    list->setItemDelegate(rows);
     // A row wider than the list scrolls it sideways rather than be cut off.
     list->setTextElideMode(Qt::ElideNone);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -74,60 +94,50 @@ ExecutionWindow::ExecutionWindow(QWidget *mainWindow, Replay *replay, QStyle *bu
 
 void ExecutionWindow::createContents()
 {
-    tree_ = new QTreeWidget(this);
-    tree_->setObjectName("ArbreAppels");
-    tree_->setAccessibleName("Arbre des appels");
-    tree_->setColumnCount(1);
-    // A header that shows: a hidden one would still be read out.
-    tree_->setHeaderLabel("Appels et mouvements");
-    tree_->setUniformRowHeights(true);
-    tree_->setItemDelegate(new CachedTextDelegate(tree_));
-    // A row wider than the tree scrolls it sideways rather than be cut off.
-    tree_->header()->setStretchLastSection(false);
-    tree_->header()->setSectionResizeMode(0, QHeaderView::Fixed);
-    tree_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    tree_->setTextElideMode(Qt::ElideNone);
-    // A double click takes the replay to the item; folding the item back
-    // there would hide what the pupil asked for. The arrows beside the items
-    // and the keyboard still fold and unfold.
-    tree_->setExpandsOnDoubleClick(false);
-    connect(tree_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) { activated(item); });
-    // A call's rows are made when it is opened.
-    connect(tree_, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem *item) {
-        const QVariant call = item->data(0, kCallRole);
-        if (call.isValid())
-            populate(call.toUInt());
-    });
-    // A branch the pupil closes is theirs from then on.
-    connect(tree_, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem *item) {
-        if (!showing_)
-            openedByReplay_.erase(item);
-    });
+    // The steps first: the focus starts on the first usable one, where the
+    // replay's keys all work.
+    ReculeUneInstruction = new QPushButton(kRecule, this);
+    ReculeUneInstruction->setObjectName("ReculeUneInstruction");
+    ReculeUneInstruction->setToolTip("Maj+\u2190");
+    AvanceUneInstruction = new QPushButton(kAvance, this);
+    AvanceUneInstruction->setObjectName("AvanceUneInstruction");
+    AvanceUneInstruction->setToolTip("Maj+\u2192");
+    BoutonRetour = new QPushButton(kRetour, this);
+    BoutonRetour->setObjectName("BoutonRetour");
+    BoutonRetour->setToolTip("Maj+Ctrl+\u2192 (Maj+Ctrl+\u2190 : au d\u00e9but de l'appel)");
+    for (QPushButton *b : {ReculeUneInstruction, AvanceUneInstruction, BoutonRetour})
+        b->setStyle(buttonStyle_);
+    connect(ReculeUneInstruction, &QPushButton::clicked, this, [this] { stepInstruction(false); });
+    connect(AvanceUneInstruction, &QPushButton::clicked, this, [this] { stepInstruction(true); });
+    connect(BoutonRetour, &QPushButton::clicked, this, [this] { stepOut(true); });
+
+
+    tree_ = new CallTree(this, replay_);
+    connect(tree_, &CallTree::said, this, &ExecutionWindow::said);
 
     ChoixLangage = new QComboBox(this);
     ChoixLangage->setObjectName("ChoixLangage");
     ChoixLangage->setAccessibleName("Langage");
     ChoixLangage->addItems({"Pseudo-code", "Python"});
     connect(ChoixLangage, &QComboBox::currentIndexChanged, this, [this] {
+        callGuessing_->setListing(listing());
         fillListing();
         showPosition();
     });
     auto *languageLabel = new QLabel("&Langage", this);
     languageLabel->setBuddy(ChoixLangage);
 
-    ListeCode = readOnlyList(this, "ListeCode", "Proc\u00e9dure hanoi");
+    codeRows_ = new ListingDelegate(this, true);
+    ListeCode = readingList(this, "ListeCode", "Proc\u00e9dure hanoi", codeRows_);
     auto *codeLabel = new QLabel("Proc\u00e9dure hanoi", this);
     codeLabel->setBuddy(ListeCode);
-    PileAppels = readOnlyList(this, "PileAppels", "Appels en cours");
+    stackRows_ = new ListingDelegate(this, false);
+    PileAppels = readingList(this, "PileAppels", "Appels en cours", stackRows_);
     auto *stackLabel = new QLabel("Appels en cours", this);
     stackLabel->setBuddy(PileAppels);
-    // The pupil may read the lists row by row; the row at work is always
-    // the replay's.
+    // Coming into a list, the pupil's cursor starts on the row at work.
     for (QListWidget *list : {ListeCode, PileAppels})
-        connect(list, &QListWidget::currentRowChanged, this, [this] {
-            if (!showing_)
-                showPosition();
-        });
+        list->installEventFilter(this);
 
     LabelEtape = new QLabel(this);
     LabelEtape->setObjectName("LabelEtape");
@@ -136,26 +146,10 @@ void ExecutionWindow::createContents()
     LabelEtape->setMinimumHeight(3 * fontMetrics().lineSpacing());
     LabelEtape->setStyle(buttonStyle_);  // keeps the layouts of the texts it shows
 
-    ReculeUneInstruction = new QPushButton(kRecule, this);
-    ReculeUneInstruction->setObjectName("ReculeUneInstruction");
-    ReculeUneInstruction->setToolTip("Maj+\u2190");
-    AvanceUneInstruction = new QPushButton(kAvance, this);
-    AvanceUneInstruction->setObjectName("AvanceUneInstruction");
-    AvanceUneInstruction->setToolTip("Maj+\u2192");
-    for (QPushButton *b : {ReculeUneInstruction, AvanceUneInstruction})
-        b->setStyle(buttonStyle_);
-    connect(ReculeUneInstruction, &QPushButton::clicked, this, [this] {
-        replay_->goToInstruction(replay_->instruction() - 1);
-        emit said(LabelEtape->text());
-    });
-    connect(AvanceUneInstruction, &QPushButton::clicked, this, [this] {
-        replay_->goToInstruction(replay_->instruction() + 1);
-        emit said(LabelEtape->text());
-    });
-
     auto *steps = new QHBoxLayout;
     steps->addWidget(ReculeUneInstruction);
     steps->addWidget(AvanceUneInstruction);
+    steps->addWidget(BoutonRetour);
     auto *language = new QHBoxLayout;
     language->addWidget(languageLabel);
     language->addWidget(ChoixLangage, 1);
@@ -169,21 +163,26 @@ void ExecutionWindow::createContents()
     right->addWidget(LabelEtape);
     right->addLayout(steps);
     callGuessing_ = new CallGuessing(this, right, replay_, buttonStyle_);
-    connect(callGuessing_, &CallGuessing::promptChanged, this, &ExecutionWindow::showInstruction);
+    connect(callGuessing_, &CallGuessing::promptChanged, this, [this] {
+        showInstruction();
+        tree_->show(replay_->instruction(), callGuessing_->isOn());
+    });
     connect(callGuessing_, &CallGuessing::said, this, &ExecutionWindow::said);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(tree_, 1);
+    layout->addWidget(tree_->view(), 1);
     layout->addLayout(right, 1);
 
-    // Tab goes from the steps to the listing, the calls and the tree.
-    setTabOrder(AvanceUneInstruction, ReculeUneInstruction);
-    setTabOrder(ReculeUneInstruction, callGuessing_->firstControl());
-    setTabOrder(callGuessing_->firstControl(), ChoixLangage);
+    // Tab goes left to right through the steps, then the game, the listing,
+    // the calls and the tree.
+    setTabOrder(ReculeUneInstruction, AvanceUneInstruction);
+    setTabOrder(AvanceUneInstruction, BoutonRetour);
+    setTabOrder(BoutonRetour, callGuessing_->firstControl());
+    setTabOrder(callGuessing_->lastControl(), ChoixLangage);
     setTabOrder(ChoixLangage, ListeCode);
     setTabOrder(ListeCode, PileAppels);
-    setTabOrder(PileAppels, tree_);
+    setTabOrder(PileAppels, tree_->view());
     fillListing();
 }
 
@@ -194,9 +193,65 @@ void ExecutionWindow::showAndRaise()
     activateWindow();
 }
 
+// The replay to instruction p, and the step said.
+void ExecutionWindow::goAndSay(std::uint32_t p)
+{
+    replay_->goToInstruction(p);
+    emit said(spokenStep());
+}
+
+void ExecutionWindow::stepInstruction(bool forward)
+{
+    const std::uint32_t p = replay_->instruction();
+    if (forward ? p < replay_->trace().count() : p > 0)
+        goAndSay(forward ? p + 1 : p - 1);
+}
+
+void ExecutionWindow::stepOver(bool forward)
+{
+    const hanoi::ExecutionTrace &trace = replay_->trace();
+    const std::uint32_t p = replay_->instruction();
+    if (const std::optional<std::uint32_t> to = forward ? hanoi::stepOver(trace, p) : hanoi::stepOverBack(trace, p))
+        goAndSay(*to);
+}
+
+void ExecutionWindow::stepOut(bool forward)
+{
+    const hanoi::ExecutionTrace &trace = replay_->trace();
+    const std::uint32_t p = replay_->instruction();
+    if (const std::optional<std::uint32_t> to = forward ? hanoi::stepOut(trace, p) : hanoi::stepOutBack(trace, p))
+        goAndSay(*to);
+}
+
+// "Ligne 3, si n = 1 alors : n = 4, la condition est fausse."; while the
+// pupil is to guess the call, the question and what to type, never the
+// answer.
+QString ExecutionWindow::spokenStep() const
+{
+    QString prompt = callGuessing_ ? callGuessing_->prompt() : QString();
+    if (!prompt.isEmpty())
+        prompt += QStringLiteral(" Tapez la source puis le transit.");
+    const QStringList lines = listingLines(listing(), lessonListing());
+    return spokenInstruction(replay_->trace(), replay_->instruction(), listing(), lines, prompt);
+}
+
 bool ExecutionWindow::keyPressed(const QKeyEvent &key)
 {
-    return callGuessing_ && isVisible() && callGuessing_->keyPressed(key);
+    if (!tree_ || !isVisible())
+        return false;
+    if (callGuessing_->keyPressed(key))
+        return true;
+    if (key.key() != Qt::Key_Right && key.key() != Qt::Key_Left)
+        return false;
+    const bool forward = key.key() == Qt::Key_Right;
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    if (modifiers == Qt::ControlModifier)
+        stepOver(forward);
+    else if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier))
+        stepOut(forward);
+    else
+        return false;
+    return true;
 }
 
 void ExecutionWindow::restartGuesses()
@@ -210,13 +265,25 @@ void ExecutionWindow::restartGuesses()
 void ExecutionWindow::showInstruction()
 {
     const QString prompt = callGuessing_->prompt();
-    LabelEtape->setText(prompt.isEmpty() ? instructionText(replay_->trace(), replay_->instruction()) : prompt);
+    LabelEtape->setText(prompt.isEmpty() ? instructionText(replay_->trace(), replay_->instruction(), listing())
+                                         : prompt);
 }
 
 bool ExecutionWindow::keepsKey(const QWidget *focused, const QKeyEvent &key) const
 {
     const bool arrow = key.key() == Qt::Key_Left || key.key() == Qt::Key_Right;
-    return tree_ && focused == tree_ && arrow && !(key.modifiers() & Qt::ShiftModifier);
+    return tree_ && focused == tree_->view() && arrow && !(key.modifiers() & Qt::ShiftModifier);
+}
+
+bool ExecutionWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::FocusIn) {
+        auto *list = static_cast<QListWidget *>(watched);
+        const int running = list == ListeCode ? codeRows_->runningRow() : stackRows_->runningRow();
+        if (running >= 0)
+            list->setCurrentRow(running);
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 void ExecutionWindow::showEvent(QShowEvent *event)
@@ -225,10 +292,23 @@ void ExecutionWindow::showEvent(QShowEvent *event)
     if (!tree_)
         createContents();
     if (!placed_)
-        placeBesideMainWindow();
+        place();
     showPosition();
     QWidget::showEvent(event);
     emit shownChanged(true);
+}
+
+// The first time the window becomes active, the focus starts on the next
+// step, where the replay's keys all work (not in the tree, which keeps the
+// arrows).
+void ExecutionWindow::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !focusPlaced_ && AvanceUneInstruction) {
+        focusPlaced_ = true;
+        QWidget *target = AvanceUneInstruction->isEnabled() ? AvanceUneInstruction : ReculeUneInstruction;
+        target->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void ExecutionWindow::hideEvent(QHideEvent *event)
@@ -237,20 +317,34 @@ void ExecutionWindow::hideEvent(QHideEvent *event)
     emit shownChanged(false);
 }
 
-// To the right of the main window where the screen has room, else against
-// the screen's right edge, over as little of the towers as it can. Then it
-// keeps the place and size the pupil gives it.
-void ExecutionWindow::placeBesideMainWindow()
+// Room for the listing's longest line and the tree's rows at the font.
+QSize ExecutionWindow::wantedSize() const
+{
+    const QFontMetrics metrics = fontMetrics();
+    int listing = 0;
+    for (const QString &line : listingLines(Listing::PseudoCode, lessonListing()))
+        listing = std::max(listing, metrics.horizontalAdvance(line));
+    listing += codeRows_->marginWidth(metrics) + 6 * metrics.averageCharWidth();
+    const int width = std::max(kInitialSize.width(), 2 * listing + 18);
+    const int height = std::max(kInitialSize.height(), 36 * metrics.lineSpacing());
+    return {width, height};
+}
+
+// Beside the main window where the screen has room, else where it covers
+// the least of the towers, their labels and the notebook's page; its frame,
+// title bar included, inside the screen. Then it keeps the place and size
+// the pupil gives it.
+void ExecutionWindow::place()
 {
     placed_ = true;
     const QRect main = mainWindow_->frameGeometry();
-    const QRect available = mainWindow_->screen()->availableGeometry();
-    const QSize size = frameSize().boundedTo(available.size());
-    resize(size - (frameSize() - this->size()));
-    const int x = main.right() + 1 + size.width() <= available.right() + 1 ? main.right() + 1
-                                                                             : available.right() + 1 - size.width();
-    const int y = std::clamp(main.top(), available.top(), std::max(available.top(), available.bottom() + 1 - size.height()));
-    move(x, y);
+    const QRect inside = mainWindow_->geometry();
+    const QMargins margins(inside.left() - main.left(), inside.top() - main.top(), main.right() - inside.right(),
+                           main.bottom() - inside.bottom());
+    const QSize least(std::min(480, wantedSize().width()), std::min(400, wantedSize().height()));
+    const std::vector<QRect> keepClear = keepClear_ ? keepClear_() : std::vector<QRect>{};
+    setGeometry(secondWindowPlace(mainWindow_->screen()->availableGeometry(), main, margins, wantedSize(), least,
+                                  keepClear));
 }
 
 Listing ExecutionWindow::listing() const
@@ -258,23 +352,37 @@ Listing ExecutionWindow::listing() const
     return ChoixLangage && ChoixLangage->currentIndex() == 1 ? Listing::Python : Listing::PseudoCode;
 }
 
+// What a screen reader says of a row: the line and its state for the
+// listing ("ligne 8, en cours : deplace(source, but) ;"), the call and its
+// place for the calls in progress ("appel 2 sur 3 : hanoi(n = 3, ...),
+// ligne 9").
+QString ExecutionWindow::describeRow(const QListWidget *list, int row) const
+{
+    const QListWidgetItem *item = list->item(row);
+    if (!item)
+        return {};
+    const QString text = item->text().simplified();
+    if (list == ListeCode) {
+        QString where = QString("ligne %1").arg(row + 1);
+        if (row == codeRows_->runningRow())
+            where += replay_->trace().at(replay_->instruction()).kind == hanoi::Instruction::End
+                         ? QStringLiteral(", retour")
+                         : QStringLiteral(", en cours");
+        return spokenText(where + QStringLiteral(" : ") + text);
+    }
+    return spokenText(QString("appel %1 sur %2 : %3").arg(row + 1).arg(list->count()).arg(text));
+}
+
 void ExecutionWindow::fillListing()
 {
     showing_ = true;
     ListeCode->clear();
-    ListeCode->addItems(listingLines(listing(), lessonListing()));
+    int row = 0;
+    for (const QString &line : listingLines(listing(), lessonListing())) {
+        const int r = row++;
+        ListeCode->addItem(new DescribedRow(line, [this, r] { return describeRow(ListeCode, r); }));
+    }
     showing_ = false;
-}
-
-void ExecutionWindow::activated(QTreeWidgetItem *item)
-{
-    // A move: its instruction. A call: its entry, the board as it stood
-    // before the call's first move.
-    const QVariant call = item->data(0, kCallRole);
-    if (call.isValid())
-        replay_->goToInstruction(replay_->trace().entryOf(calls_[call.toUInt()].range));
-    else
-        replay_->goToMove(item->data(0, kMoveRole).toUInt());
 }
 
 void ExecutionWindow::showPosition()
@@ -285,18 +393,17 @@ void ExecutionWindow::showPosition()
     const std::uint32_t p = replay_->instruction();
     showing_ = true;
 
-    // A view the pupil is not in changes its row without a word to the
-    // accessibility layer: a focus event from a window in the background
-    // would draw a screen reader there, and each selection event left an
-    // object behind in the accessibility layer, so the program grew with
-    // every step. The view with the focus tells its screen reader.
+    // The row at work moves without a word to the accessibility layer: the
+    // lists' cursors are the pupil's, and a view the pupil is not in changes
+    // its current row with its selection model silent (a focus event from a
+    // window in the background would draw a screen reader there, and each
+    // selection event left an object behind in the accessibility layer).
     const auto quietly = [this](QAbstractItemView *view, const std::function<void()> &change) {
         if (isActiveWindow() && view->hasFocus()) {
             change();
             return;
         }
-        // Then only the rows that changed are drawn again.
-        const QModelIndex before = view->currentIndex();
+        const QPersistentModelIndex before = view->currentIndex();
         {
             const QSignalBlocker silent(view->selectionModel());
             change();
@@ -304,14 +411,21 @@ void ExecutionWindow::showPosition()
         view->update(before);
         view->update(view->currentIndex());
     };
+    const auto showRunning = [](QListWidget *list, ListingDelegate *rows, int row, bool returning) {
+        const int before = rows->runningRow();
+        if (rows->setRunning(row, returning)) {
+            if (QListWidgetItem *old = list->item(before))
+                list->viewport()->update(list->visualItemRect(old));
+        }
+        if (QListWidgetItem *now = list->item(row)) {
+            list->viewport()->update(list->visualItemRect(now));
+            list->scrollToItem(now);
+        }
+    };
 
     const hanoi::TraceStep &step = trace.at(p);
     const int line = lineOf(hanoi::linesOf(step.kind, step.call.n), listing());
-    quietly(ListeCode, [&] {
-        ListeCode->setCurrentRow(line - 1);  // none at position 0
-        if (line == 0)
-            ListeCode->clearSelection();
-    });
+    showRunning(ListeCode, codeRows_, line - 1, step.kind == hanoi::Instruction::End);
 
     const hanoi::CallsInProgress calls = trace.callsInProgress(p);
     // Rows kept and rewritten where they changed: a step changes one or two.
@@ -320,180 +434,18 @@ void ExecutionWindow::showPosition()
     for (int i = 0; i < calls.count; ++i) {
         const QString text = frameText(calls.calls[i], listing());
         if (i == PileAppels->count())
-            PileAppels->addItem(text);
+            PileAppels->addItem(new DescribedRow(text, [this, i] { return describeRow(PileAppels, i); }));
         else if (PileAppels->item(i)->text() != text)
             PileAppels->item(i)->setText(text);
     }
-    quietly(PileAppels, [&] { PileAppels->setCurrentRow(calls.count - 1); });
+    showRunning(PileAppels, stackRows_, calls.count - 1, false);
 
     callGuessing_->showPosition();
     showInstruction();
-    ReculeUneInstruction->setEnabled(p > 0);
-    AvanceUneInstruction->setEnabled(p < trace.count());
+    setEnabledKeepingFocusOnPage(ReculeUneInstruction, p > 0);
+    setEnabledKeepingFocusOnPage(AvanceUneInstruction, p < trace.count());
+    setEnabledKeepingFocusOnPage(BoutonRetour, hanoi::stepOut(trace, p).has_value());
 
-    if (treeFor_ != trace.discs())
-        buildTree();
-    quietly(tree_, [&] { showTree(replay_->move()); });
+    quietly(tree_->view(), [&] { tree_->show(p, callGuessing_->isOn()); });
     showing_ = false;
-}
-
-void ExecutionWindow::buildTree()
-{
-    const hanoi::DISQUE n = replay_->trace().discs();
-    treeFor_ = n;
-    tree_->clear();
-    openedByReplay_.clear();
-    made_.clear();
-    calls_.clear();
-    for (const hanoi::CallRange &r : hanoi::callRanges(n))
-        calls_.push_back({r});
-    if (!calls_.empty()) {
-        makeCallItem(0, nullptr);
-        populate(0);
-    }
-    fitTreeColumn();
-}
-
-// The calls of a call's first half follow it; those of its second half come
-// after them: 2^(m-1) - 1 calls each.
-std::size_t ExecutionWindow::secondHalfOf(std::size_t i) const
-{
-    return i + (std::size_t(1) << (calls_[i].range.call.n - 1));
-}
-
-void ExecutionWindow::tick(QTreeWidgetItem *item, std::uint32_t k) const
-{
-    Qt::CheckState state;
-    const QVariant call = item->data(0, kCallRole);
-    if (call.isValid()) {
-        const hanoi::CallRange &r = calls_[call.toUInt()].range;
-        state = k >= r.last ? Qt::Checked : k >= r.first ? Qt::PartiallyChecked : Qt::Unchecked;
-    } else {
-        state = item->data(0, kMoveRole).toUInt() <= k ? Qt::Checked : Qt::Unchecked;
-    }
-    if (item->checkState(0) != state) {
-        item->setCheckState(0, state);
-        // The three states in words, for a screen reader, which reads a
-        // box as ticked or not only.
-        item->setData(0, Qt::AccessibleDescriptionRole,
-                      state == Qt::Checked            ? QStringLiteral("termin\u00e9")
-                      : state == Qt::PartiallyChecked ? QStringLiteral("en cours")
-                                                      : QStringLiteral("\u00e0 venir"));
-    }
-}
-
-QTreeWidgetItem *ExecutionWindow::makeCallItem(std::size_t i, QTreeWidgetItem *parent)
-{
-    const hanoi::CallRange &r = calls_[i].range;
-    auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree_);
-    item->setText(0, callText(r.call));
-    item->setData(0, kCallRole, quint32(i));
-    // Shows a check box the pupil cannot tick.
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    item->setCheckState(0, Qt::Unchecked);
-    item->setData(0, Qt::AccessibleDescriptionRole, QStringLiteral("\u00e0 venir"));
-    item->setChildIndicatorPolicy(QTreeWidgetItem::ShowIndicator);
-    tick(item, ticked_);
-    calls_[i].item = item;
-    made_.push_back(item);
-    return item;
-}
-
-// A call's items in playing order: its first half's call, its own move, its
-// second half's call (a one-disc call holds only its move).
-void ExecutionWindow::populate(std::size_t i)
-{
-    Call &c = calls_[i];
-    if (c.populated)
-        return;
-    c.populated = true;
-    if (c.range.call.n > 1)
-        makeCallItem(i + 1, c.item);
-    auto *move = new QTreeWidgetItem(c.item);
-    move->setText(0, moveItemText(c.range.own, {c.range.call.source, c.range.call.but}, c.range.call.n));
-    move->setData(0, kMoveRole, c.range.own);
-    move->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-    move->setCheckState(0, Qt::Unchecked);
-    move->setData(0, Qt::AccessibleDescriptionRole, QStringLiteral("\u00e0 venir"));
-    tick(move, ticked_);
-    c.moveItem = move;
-    made_.push_back(move);
-    if (c.range.call.n > 1)
-        makeCallItem(secondHalfOf(i), c.item);
-    c.item->setChildIndicatorPolicy(QTreeWidgetItem::DontShowIndicatorWhenChildless);
-}
-
-// Move k's item, made with the path down to it.
-QTreeWidgetItem *ExecutionWindow::itemOfMove(std::uint32_t k)
-{
-    std::size_t i = 0;
-    for (;;) {
-        populate(i);
-        const hanoi::CallRange &r = calls_[i].range;
-        if (k == r.own)
-            return calls_[i].moveItem;
-        i = k < r.own ? i + 1 : secondHalfOf(i);
-    }
-}
-
-// Wide enough for the widest row the tree can show, at its depth: a row
-// wider than the tree scrolls it sideways rather than be cut off. Rows of
-// one depth differ only in their digits: a call's row is always as long,
-// and the move with the most digits makes the longest move row.
-void ExecutionWindow::fitTreeColumn()
-{
-    std::vector<const Call *> longestMove(std::size_t(treeFor_) + 1, nullptr);
-    for (const Call &c : calls_) {
-        const Call *&longest = longestMove[c.range.depth];
-        if (!longest || c.range.own > longest->range.own)
-            longest = &c;
-    }
-    const QFontMetrics metrics = tree_->fontMetrics();
-    int widest = 0;
-    for (const Call *c : longestMove) {
-        if (!c)
-            continue;
-        const hanoi::CallRange &r = c->range;
-        const QString move = moveItemText(r.own, {r.call.source, r.call.but}, r.call.n);
-        widest = std::max({widest, (r.depth + 1) * tree_->indentation() + metrics.horizontalAdvance(callText(r.call)),
-                           (r.depth + 2) * tree_->indentation() + metrics.horizontalAdvance(move)});
-    }
-    const int box = tree_->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, tree_)
-                    + tree_->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, tree_);
-    tree_->header()->resizeSection(0, widest + box + 4 * metrics.averageCharWidth());
-}
-
-void ExecutionWindow::showTree(std::uint32_t k)
-{
-    if (calls_.empty())
-        return;
-    QTreeWidgetItem *current = k == 0 ? calls_.front().item : itemOfMove(k);
-    if (k != ticked_) {
-        ticked_ = k;
-        for (QTreeWidgetItem *item : made_)
-            tick(item, k);
-    }
-    keepPathOpen(current);
-    tree_->setCurrentItem(current);
-    tree_->scrollToItem(current);
-}
-
-void ExecutionWindow::keepPathOpen(QTreeWidgetItem *current)
-{
-    std::set<QTreeWidgetItem *> path;
-    for (QTreeWidgetItem *p = current->parent(); p; p = p->parent())
-        path.insert(p);
-    for (auto it = openedByReplay_.begin(); it != openedByReplay_.end();) {
-        if (path.count(*it)) {
-            ++it;
-            continue;
-        }
-        (*it)->setExpanded(false);
-        it = openedByReplay_.erase(it);
-    }
-    for (QTreeWidgetItem *p : path)
-        if (!p->isExpanded()) {
-            p->setExpanded(true);
-            openedByReplay_.insert(p);
-        }
 }

@@ -1,28 +1,28 @@
 // The execution window: the recursive procedure running, bound to the
 // replay. The tree of every call and move, the procedure's listing with the
 // line at work, the calls in progress, what the instruction does, and steps
-// by instruction.
+// by instruction, over a call and out of it.
 #pragma once
 
-#include "call_ranges.h"
 #include "execution/execution_texts.h"
 #include "types.h"
 
+#include <QRect>
 #include <QWidget>
 
 #include <cstdint>
-#include <set>
+#include <functional>
 #include <vector>
 
 class CallGuessing;
+class CallTree;
+class ListingDelegate;
 class QComboBox;
 class QKeyEvent;
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QStyle;
-class QTreeWidget;
-class QTreeWidgetItem;
 class Replay;
 
 class ExecutionWindow : public QWidget {
@@ -33,16 +33,28 @@ public:
     // contents are made when it is first shown.
     ExecutionWindow(QWidget *mainWindow, Replay *replay, QStyle *buttonStyle);
 
+    // What of the main window it must not cover when it opens, in screen
+    // coordinates: the towers, their labels, the notebook's page.
+    void setAreasToKeepClear(std::function<std::vector<QRect>()> areas) { keepClear_ = std::move(areas); }
+
     void showAndRaise();
 
-    // Tower keys and Escape for the call guessing game; says whether it
-    // used the key.
+    // One instruction forward or back; over a whole call ("Ctrl+→"), or out
+    // of the call at work ("Jusqu'au retour"), and back. Each says the step.
+    void stepInstruction(bool forward);
+    void stepOver(bool forward);
+    void stepOut(bool forward);
+
+    // The window's own keys: tower keys and Escape for the call guessing
+    // game, Ctrl+arrows over a call, Shift+Ctrl+arrows out of it. Says
+    // whether it used the key.
     bool keyPressed(const QKeyEvent &key);
     // A new replay: the call guessing score starts again.
     void restartGuesses();
 
     // The tree keeps the plain and Ctrl arrows to browse itself; Shift+arrows,
-    // Escape and Ctrl+Q are the window's there too.
+    // Escape and Ctrl+Q are the window's there too. (The lists are read with
+    // ↑ and ↓, which are theirs anyway.)
     bool keepsKey(const QWidget *focused, const QKeyEvent &key) const;
 
 signals:
@@ -54,56 +66,39 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createContents();
-    void placeBesideMainWindow();
-    void buildTree();
+    void place();
+    QSize wantedSize() const;
     void showPosition();
-    void showTree(std::uint32_t k);
-    void fitTreeColumn();
-    void keepPathOpen(QTreeWidgetItem *current);
     void fillListing();
     void showInstruction();
-    void activated(QTreeWidgetItem *item);
+    void goAndSay(std::uint32_t p);
+    QString spokenStep() const;
+    QString describeRow(const QListWidget *list, int row) const;
     Listing listing() const;
 
     QWidget *mainWindow_;
     Replay *replay_;
     QStyle *buttonStyle_;
+    std::function<std::vector<QRect>()> keepClear_;
 
-    QTreeWidget *tree_ = nullptr;
+    CallTree *tree_ = nullptr;
     QComboBox *ChoixLangage = nullptr;
     QListWidget *ListeCode = nullptr;
     QListWidget *PileAppels = nullptr;
+    ListingDelegate *codeRows_ = nullptr;
+    ListingDelegate *stackRows_ = nullptr;
     QLabel *LabelEtape = nullptr;
     QPushButton *ReculeUneInstruction = nullptr;
     QPushButton *AvanceUneInstruction = nullptr;
+    QPushButton *BoutonRetour = nullptr;
     CallGuessing *callGuessing_ = nullptr;
 
     bool placed_ = false;
-    bool showing_ = false;       // the lists are being set from the replay
-    hanoi::DISQUE treeFor_ = 0;  // the number of discs the tree was built for
-
-    // The tree's items are made as they come into view: the path to the
-    // replay's move, and the children of a call the pupil opens. A call's
-    // calls follow it in the recursion's order, its first half's at i + 1.
-    struct Call {
-        hanoi::CallRange range;
-        QTreeWidgetItem *item = nullptr;
-        QTreeWidgetItem *moveItem = nullptr;
-        bool populated = false;
-    };
-    std::vector<Call> calls_;
-    std::vector<QTreeWidgetItem *> made_;  // every item made, to tick them
-    std::uint32_t ticked_ = 0;             // the move the ticks show
-    QTreeWidgetItem *makeCallItem(std::size_t i, QTreeWidgetItem *parent);
-    void populate(std::size_t i);
-    std::size_t secondHalfOf(std::size_t i) const;
-    void tick(QTreeWidgetItem *item, std::uint32_t k) const;
-    QTreeWidgetItem *itemOfMove(std::uint32_t k);
-
-    // Branches the replay opened to show its move, closed again when it
-    // moves elsewhere (those the pupil opened stay open).
-    std::set<QTreeWidgetItem *> openedByReplay_;
+    bool focusPlaced_ = false;  // the focus was put on the steps once
+    bool showing_ = false;  // the lists are being set from the replay
 };

@@ -187,6 +187,13 @@ void TForm1::connectAutomaticPage()
 void TForm1::createExecutionWindow()
 {
     FenetreAppels = new ExecutionWindow(this, replay_, style_);
+    // It opens over none of the towers, their labels and the notebook's page
+    // if it can.
+    FenetreAppels->setAreasToKeepClear([this] {
+        const QRect towers(0, 100, kClientWidth, callOnBoard_->bottom() - 100);
+        return std::vector<QRect>{QRect(client_->mapToGlobal(towers.topLeft()), towers.size()),
+                                  QRect(client_->mapToGlobal(PageControl1->pos()), PageControl1->size())};
+    });
     connect(FenetreAppels, &ExecutionWindow::shownChanged, this, [this](bool shown) {
         executionShown_ = shown;
         showCallOnBoard();
@@ -498,14 +505,14 @@ void TForm1::BoutonArbreClick()
     FenetreAppels->showAndRaise();
 }
 
-// One instruction of the procedure forward or back, and what it does said.
+// One instruction of the procedure forward or back, in the execution window,
+// opened first if it is closed: an instruction step nobody can see is lost
+// on the pupil.
 void TForm1::stepInstruction(bool forward)
 {
-    const std::uint32_t p = replay_->instruction();
-    if ((forward && p < replay_->trace().count()) || (!forward && p > 0)) {
-        replay_->goToInstruction(forward ? p + 1 : p - 1);
-        announcer_->sayInstead(spokenText(instructionText(replay_->trace(), replay_->instruction())));
-    }
+    if (!FenetreAppels->isVisible())
+        FenetreAppels->showAndRaise();
+    FenetreAppels->stepInstruction(forward);
 }
 
 bool TForm1::replayKey(const QKeyEvent &key)

@@ -45,9 +45,10 @@ ANNOUNCEMENTS = [
     # The step, then what the call it ends did: "deplace(1, 3) : ...".
     (None, ["ctrl+Right"], "Ctrl+Right after it",
      r"Mouvement \d+ sur 15 : .+?\. \w+\([\d, ]+\)"),
-    # One instruction on: after move 2, the call that makes move 3.
+    # One instruction on, in the execution window it opens: after move 2,
+    # the call that makes move 3, its line first, the calls said "hanoi de".
     (None, ["shift+Right"], "Shift+Right after it",
-     r"hanoi\(2, 1, 2, 3\) appelle hanoi\(1, 2, 1, 3\)\."),
+     r"Ligne 9, .*hanoi de 2, 1, 2, 3 appelle hanoi de 1, 2, 1, 3\."),
 ]
 MODE_NAMES = {"alt+m": "manual mode", "alt+a": "automatic mode"}
 

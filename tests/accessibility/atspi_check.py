@@ -258,9 +258,17 @@ def check_execution_window(app):
         return
     if safe(window.getRole) != pyatspi.ROLE_FRAME:
         fail(f"the execution window is a {safe(window.getRoleName)!r}, not a frame")
-    press("ctrl+Right")  # in the execution window: hanoi(3, 1, 3, 2) played
+    # The lesson above left the replay after move 2. Six moves on: the move
+    # of disc 4, hanoi(3, 1, 3, 2) has returned, hanoi(3, 2, 1, 3) is to
+    # come. (Nothing is looked up before: a client keeps what it read of a
+    # row.)
+    for _ in range(6):
+        press("Right")
+        pump(0.2)
     pump(1.0)
-    expected = {"hanoi(4, 1, 2, 3)": "en cours", "hanoi(3, 1, 3, 2)": "terminé", "hanoi(3, 2, 1, 3)": "à venir"}
+    # Each row says its call as it is spoken, and its depth.
+    expected = {"hanoi de 4, 1, 2, 3, niveau 1": "en cours", "hanoi de 3, 1, 3, 2, niveau 2": "terminé",
+                "hanoi de 3, 2, 1, 3, niveau 2": "à venir"}
     for name, state in expected.items():
         cell = find_named(window, pyatspi.ROLE_TREE_ITEM, name) or find_named(window, pyatspi.ROLE_TABLE_CELL, name)
         if cell is None:
