@@ -32,6 +32,7 @@ class ScreenReaderTest : public QObject {
         QWidget *focus = QApplication::focusWidget();
         QKeyEvent down(QEvent::KeyPress, k, m, text);
         QApplication::sendEvent(focus ? focus : w.form.get(), &down);
+        QApplication::processEvents();  // as between two keys typed
     }
 
 private slots:
@@ -44,6 +45,7 @@ private slots:
         w.activate();
         w.menu("MenuModeManuel");
         key(w, Qt::Key_1, "1");
+        QCOMPARE(announced(w), QString("Tour 1, puis ?"));
         key(w, Qt::Key_2, "2");
         QCOMPARE(announced(w), QString("Disque 1, Tour 1 vers Tour 2. Coups joués : 1, minimum : 15."));
         QTest::mouseClick(w.button("ButtonMvt13"), Qt::LeftButton);
@@ -53,6 +55,7 @@ private slots:
         key(w, Qt::Key_H, "h");
         QVERIFY2(announced(w).startsWith("Indice : Tour 2 vers Tour 3 (disque 1)."), qPrintable(announced(w)));
         key(w, Qt::Key_1, "1");
+        QCOMPARE(announced(w), QString("Tour 1, puis ?"));
         key(w, Qt::Key_3, "3");
         QCOMPARE(announced(w), QString("Impossible : le disque 3 ne peut pas être posé sur le disque 2."));
 

@@ -3,6 +3,9 @@
 QString spokenText(QString shown)
 {
     shown.replace(QChar(0x00A0), QLatin1Char(' '));
+    // A typed source waiting for its target: "Tour 2 --> ?" reads as a
+    // question, "Tour 2, puis ?".
+    shown.replace(QLatin1String(" --> ?"), QLatin1String(", puis ?"));
     shown.replace(QLatin1String(" --> "), QLatin1String(" vers "));
     shown.replace(QLatin1String(" \u2192 "), QLatin1String(" appelle "));
     shown.replace(QLatin1String(" / "), QLatin1String(" sur "));

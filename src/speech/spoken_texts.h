@@ -8,7 +8,8 @@
 #include <cstdint>
 
 // A text shown on screen, for the ear: "-->" is said "vers", the chain's
-// arrow "appelle", " / " "sur"; no-break spaces are plain ones.
+// arrow "appelle", " / " "sur"; a typed source "Tour 2 --> ?" is said
+// "Tour 2, puis ?"; no-break spaces are plain ones.
 QString spokenText(QString shown);
 
 // A manual move: "Disque 1, Tour 1 vers Tour 2. Coups joués : 1, minimum : 15."

@@ -528,6 +528,8 @@ bool TForm1::keyCommand(const QKeyEvent &key)
         if (guessing_->keyPressed(key, guess)) {
             if (guess.T1 && guessing_->canGuess(guess.T1, guess.T2))
                 DevineClick(guess.T1, guess.T2);
+            else if (guess.T1)
+                guessing_->refuse(guess, board_);
             return true;
         }
         return replayKey(key);
