@@ -72,6 +72,67 @@ private slots:
         QCOMPARE(announced(w), QString("Non : c'était le disque 2, Tour 1 vers Tour 3. Score : 0 sur 1"));
     }
 
+    // R says the last announcement again, wherever the focus is in the
+    // window, except where the focused control keeps its keys, and not with
+    // Ctrl, Alt or Meta. A new mode has said nothing yet.
+    void rSaysItAgain_data()
+    {
+        QTest::addColumn<QString>("focus");  // where the focus is
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("repeats");
+        QTest::newRow("R on a move button") << "ButtonMvt13" << 0 << true;
+        QTest::newRow("Shift+R") << "ButtonMvt13" << int(Qt::ShiftModifier) << true;
+        QTest::newRow("R on the page") << "PageManuel" << 0 << true;
+        QTest::newRow("R on the closed drop-down") << "NbDisques" << 0 << true;
+        QTest::newRow("Ctrl+R") << "ButtonMvt13" << int(Qt::ControlModifier) << false;
+        QTest::newRow("Alt+R") << "ButtonMvt13" << int(Qt::AltModifier) << false;
+        QTest::newRow("Meta+R") << "ButtonMvt13" << int(Qt::MetaModifier) << false;
+        QTest::newRow("R in the lesson's text") << "MemoRecursivite" << 0 << false;
+        QTest::newRow("R in the open drop-down list") << "list" << 0 << false;
+    }
+    void rSaysItAgain()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, modifiers);
+        QFETCH(bool, repeats);
+        WindowDriver w;
+        w.activate();
+        w.menu("MenuModeManuel");
+        key(w, Qt::Key_1, "1");
+        key(w, Qt::Key_2, "2");
+        const QString move = "Disque 1, Tour 1 vers Tour 2. Coups joués : 1, minimum : 15.";
+        QCOMPARE(announced(w), move);
+        if (focus == "MemoRecursivite")
+            w.notebook()->setCurrentWidget(w.find("PageRecursivite"));
+        if (focus == "list") {
+            w.count()->setFocus();
+            QTest::keyClick(w.count(), Qt::Key_F4);
+            QVERIFY(QTest::qWaitForWindowExposed(w.count()->view()->window()));
+        } else {
+            w.find(focus)->setFocus();
+            QCOMPARE(QApplication::focusWidget(), w.find(focus));
+        }
+        // What a screen reader last read is wiped, to see whether R gives it
+        // again.
+        w.find("Annonces")->setAccessibleName(QString());
+        key(w, Qt::Key_R, modifiers & Qt::ShiftModifier ? "R" : "r", Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(announced(w), repeats ? move : QString());
+        QCOMPARE(w.count()->currentText(), QString("4"));
+        QCOMPARE(w.currentPage(), focus == "MemoRecursivite" ? QString("PageRecursivite") : QString("PageManuel"));
+        w.count()->hidePopup();
+
+        // The automatic mode has said nothing of the manual game; once it
+        // has stepped, R says the step.
+        w.menu("MenuModeAutomatic");
+        w.find("Annonces")->setAccessibleName(QString());
+        key(w, Qt::Key_R, "r");
+        QCOMPARE(announced(w), QString());
+        key(w, Qt::Key_Right);
+        w.find("Annonces")->setAccessibleName(QString());
+        key(w, Qt::Key_R, "r");
+        QCOMPARE(announced(w), QString("Mouvement 1 sur 15 : disque 1, Tour 1 vers Tour 2"));
+    }
+
     // Every control that can take the focus has a name, in both windows and
     // on every page; the blank mode tabs are named; the execution window is
     // a window; each tower label describes what its tower holds.

@@ -24,6 +24,12 @@ public:
     // Says `text` instead of what the action said so far.
     void sayInstead(const QString &text);
 
+    // Says the last announcement again, for a pupil who missed it.
+    void sayAgain() { sayInstead(last_); }
+    // What was said no longer holds (another mode started): there is
+    // nothing to say again.
+    void forget() { last_.clear(); }
+
     // The last announcement sent.
     QString last() const { return last_; }
 

@@ -327,6 +327,7 @@ void TForm1::setPageState(PageState state)
     pageState_ = state;
     LabelBloc->clear();
     coach_->forgetSource();
+    announcer_->forget();  // it spoke of the game left behind
     if (!automatic)
         FenetreAppels->hide();
 }
@@ -518,6 +519,11 @@ bool TForm1::replayKey(const QKeyEvent &key)
 // stand for, and only while those buttons are usable.
 bool TForm1::keyCommand(const QKeyEvent &key)
 {
+    // R: what was said last, for a pupil who missed it.
+    if (isRepeatKey(key)) {
+        announcer_->sayAgain();
+        return true;
+    }
     if (pageState_ != PageState::Idle && isBoardKey(key)) {
         sayBoard();
         return true;
