@@ -164,6 +164,28 @@ private slots:
         QCOMPARE(count->text(QAccessible::Value), QString("4"));
         QCOMPARE(count->textInterface()->text(0, count->textInterface()->characterCount()), QString("4"));
         QCOMPARE(count->childCount(), 1);
+        // The list is named as it opens; after the number, the drop-down
+        // says how to go on, the keys its label's caption leaves out.
+        QCOMPARE(count->child(0)->text(QAccessible::Name), QString("Nombre de disques"));
+        const QString modeKeys = "Alt+M : mode manuel, Alt+A : mode automatique.";
+        QCOMPARE(count->text(QAccessible::Description), "Alt+Bas ouvre la liste. " + modeKeys);
+        QAccessibleInterface *modeLabel = QAccessible::queryAccessibleInterface(w.find("LabelMode"));
+        QCOMPARE(modeLabel->text(QAccessible::Name), QString("Dans le menu, sélectionner le mode [ manuel / automatique ]"));
+        QCOMPARE(modeLabel->text(QAccessible::Description), modeKeys);
+        // Each page is a property page named by its tab, in a stack that is
+        // only layout (Orca said an unnamed layered pane as "panneau
+        // superposé" at each focus onto a page).
+        for (QWidget *page : w.notebook()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(page);
+            QVERIFY2(a->role() != QAccessible::LayeredPane || !a->text(QAccessible::Name).isEmpty(),
+                     qPrintable(page->objectName()));
+        }
+        for (const char *name : {"PageManuel", "PageAutomatic", "PageRegles", "PageRecursivite", "PageAPropos"}) {
+            QAccessibleInterface *page = QAccessible::queryAccessibleInterface(w.find(name));
+            QCOMPARE(page->role(), QAccessible::PropertyPage);
+            QCOMPARE(page->parent()->role(), QAccessible::Client);
+        }
+        QCOMPARE(accessibleName(w.find("PageRegles")), QString("Règles"));
         QCOMPARE(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Window);
         QCOMPARE(QAccessible::queryAccessibleInterface(w.find("Annonces"))->role(), QAccessible::Notification);
 

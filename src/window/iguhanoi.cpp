@@ -55,6 +55,8 @@ QLabel *placedLabel(QWidget *parent, const LabelLayout &l)
     label->setObjectName(l.name);
     label->move(l.position);
     label->adjustSize();
+    if (l.description)
+        label->setAccessibleDescription(QString::fromUtf8(l.description));
     return label;
 }
 
@@ -123,7 +125,7 @@ void TForm1::createControls()
     LabelNbDisques = placedLabel(client_, kLabelNbDisques);
     LabelMode = placedLabel(client_, kLabelMode);
 
-    NbDisques = new CountDropDown(client_);
+    NbDisques = new CountDropDown(client_, QString::fromUtf8(kLabelMode.description));
     LabelNbDisques->setBuddy(NbDisques);
     NbDisques->setEditable(false);
     for (int d = 1; d <= NMAX; ++d)
