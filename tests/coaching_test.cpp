@@ -28,7 +28,8 @@ class CoachingTest : public QObject {
     }
     static void hint(WindowDriver &w) { QTest::mouseClick(w.button("BoutonIndice"), Qt::LeftButton); }
 
-    // A key as the keyboard sends it to the control with the focus.
+    // A key as the keyboard sends it to the control with the focus, and
+    // what it made the window say once it is over.
     static void press(WindowDriver &w, int key, const QString &text, Qt::KeyboardModifiers modifiers = {})
     {
         QWidget *focus = QApplication::focusWidget();
@@ -37,7 +38,10 @@ class CoachingTest : public QObject {
         QApplication::sendEvent(target, &down);
         QKeyEvent up(QEvent::KeyRelease, key, modifiers, text);
         QApplication::sendEvent(target, &up);
+        QApplication::processEvents();
     }
+    // The last announcement, as a screen reader is given it.
+    static QString announced(const WindowDriver &w) { return w.find("Annonces")->accessibleName(); }
     static QString heights(const WindowDriver &w)
     {
         const hanoi::Board &b = w.board();
@@ -173,28 +177,36 @@ private slots:
         QTest::addColumn<QList<int>>("modifiers");
         QTest::addColumn<QString>("heights");
         QTest::addColumn<QString>("pending");
+        QTest::addColumn<QString>("said");  // by the last key
+        const QString move12 = "Disque 1, Tour 1 vers Tour 2. Coups joués : 1, minimum : 15.";
+        const QString move13 = "Disque 1, Tour 1 vers Tour 3. Coups joués : 1, minimum : 15.";
         QTest::newRow("1 then 2") << QList<int>{Qt::Key_1, Qt::Key_2} << QStringList{"1", "2"} << QList<int>{0, 0}
-                                  << "3 1 0" << "";
+                                  << "3 1 0" << "" << move12;
         QTest::newRow("French keyboard: & then \"")
             << QList<int>{Qt::Key_Ampersand, Qt::Key_QuoteDbl} << QStringList{"&", "\""} << QList<int>{0, 0}
-            << "3 0 1" << "";
+            << "3 0 1" << "" << move13;
         QTest::newRow("French keyboard: & then é")
             << QList<int>{Qt::Key_Ampersand, Qt::Key_Eacute} << QStringList{"&", "é"} << QList<int>{0, 0}
-            << "3 1 0" << "";
+            << "3 1 0" << "" << move12;
         QTest::newRow("keypad 1 then 3") << QList<int>{Qt::Key_1, Qt::Key_3} << QStringList{"1", "3"}
-                                         << QList<int>{Qt::KeypadModifier, Qt::KeypadModifier} << "3 0 1" << "";
+                                         << QList<int>{Qt::KeypadModifier, Qt::KeypadModifier} << "3 0 1" << ""
+                                         << move13;
         QTest::newRow("2 then 1: no disc on tower 2")
-            << QList<int>{Qt::Key_2, Qt::Key_1} << QStringList{"2", "1"} << QList<int>{0, 0} << "4 0 0" << "";
+            << QList<int>{Qt::Key_2, Qt::Key_1} << QStringList{"2", "1"} << QList<int>{0, 0} << "4 0 0" << ""
+            << "Impossible : Tour 2 est vide.";
         QTest::newRow("source waiting") << QList<int>{Qt::Key_1} << QStringList{"1"} << QList<int>{0} << "4 0 0"
-                                        << "Tour 1 --> ?";
+                                        << "Tour 1 --> ?" << "Tour 1, puis ?";
+        QTest::newRow("1 twice is no move") << QList<int>{Qt::Key_1, Qt::Key_1} << QStringList{"1", "1"}
+                                            << QList<int>{0, 0} << "4 0 0" << "" << "Tour 1, puis ?";
         QTest::newRow("Shift alone forgets nothing")
             << QList<int>{Qt::Key_1, Qt::Key_Shift, Qt::Key_3} << QStringList{"1", "", "3"} << QList<int>{0, 0, 0}
-            << "3 0 1" << "";
+            << "3 0 1" << "" << move13;
         QTest::newRow("Escape forgets the source")
             << QList<int>{Qt::Key_1, Qt::Key_Escape, Qt::Key_3} << QStringList{"1", "", "3"} << QList<int>{0, 0, 0}
-            << "4 0 0" << "Tour 3 --> ?";
+            << "4 0 0" << "Tour 3 --> ?" << "Tour 3, puis ?";
         QTest::newRow("Ctrl+1 is no tower") << QList<int>{Qt::Key_1, Qt::Key_2} << QStringList{"1", "2"}
-                                            << QList<int>{Qt::ControlModifier, 0} << "4 0 0" << "Tour 2 --> ?";
+                                            << QList<int>{Qt::ControlModifier, 0} << "4 0 0" << "Tour 2 --> ?"
+                                            << "Tour 2, puis ?";
     }
     void playingFromTheKeyboard()
     {
@@ -203,6 +215,7 @@ private slots:
         QFETCH(QList<int>, modifiers);
         QFETCH(QString, heights);
         QFETCH(QString, pending);
+        QFETCH(QString, said);
         WindowDriver w;
         w.activate();
         w.menu("MenuModeManuel");
@@ -210,7 +223,61 @@ private slots:
             press(w, keys[i], texts[i], Qt::KeyboardModifiers(modifiers[i]));
         QCOMPARE(CoachingTest::heights(w), heights);
         QCOMPARE(text(w, "LabelSource"), pending);
+        QCOMPARE(announced(w), said);
         w.checkDiscWidgetsMatchBoard();
+    }
+
+    // The guessing game from the keyboard, with three discs (the film opens
+    // 1 -> 3, 1 -> 2): the first tower is shown and said until the second
+    // comes; a step forgets it; a guess the rules forbid says why and plays
+    // nothing.
+    void guessingFromTheKeyboard_data()
+    {
+        QTest::addColumn<QStringList>("actions");  // tower keys, "Escape", or "step" (the step button)
+        QTest::addColumn<QString>("shown");        // the verdict's line
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<int>("move");  // where the replay stands
+        const QString none;
+        QTest::newRow("first tower waiting") << QStringList{"1"} << "Tour 1 --> ?" << "Tour 1, puis ?" << 0;
+        QTest::newRow("right guess") << QStringList{"1", "3"} << "Bien vu : disque 1, Tour 1 --> Tour 3. Score : 1 / 1"
+                                     << "Bien vu : disque 1, Tour 1 vers Tour 3. Score : 1 sur 1" << 1;
+        QTest::newRow("wrong guess") << QStringList{"1", "2"}
+                                     << "Non : c'était le disque 1, Tour 1 --> Tour 3. Score : 0 / 1"
+                                     << "Non : c'était le disque 1, Tour 1 vers Tour 3. Score : 0 sur 1" << 1;
+        QTest::newRow("a step forgets the first tower")
+            << QStringList{"1", "step", "3"} << "Tour 3 --> ?" << "Tour 3, puis ?" << 1;
+        QTest::newRow("Escape forgets the first tower")
+            << QStringList{"1", "Escape", "3"} << "Tour 3 --> ?" << "Tour 3, puis ?" << 0;
+        QTest::newRow("from an empty tower") << QStringList{"2", "1"} << "Impossible : Tour 2 est vide."
+                                             << "Impossible : Tour 2 est vide." << 0;
+        QTest::newRow("onto a smaller disc") << QStringList{"step", "1", "3"}
+                                             << "Impossible : le disque 2 ne peut pas être posé sur le disque 1."
+                                             << "Impossible : le disque 2 ne peut pas être posé sur le disque 1."
+                                             << 1;
+        QTest::newRow("the same tower twice") << QStringList{"1", "1"} << none << "Tour 1, puis ?" << 0;
+    }
+    void guessingFromTheKeyboard()
+    {
+        QFETCH(QStringList, actions);
+        QFETCH(QString, shown);
+        QFETCH(QString, said);
+        QFETCH(int, move);
+        WindowDriver w;
+        w.activate();
+        w.openReplay(3);
+        w.find<QCheckBox>("CaseDevine")->click();
+        w.button("AvanceUnMvt")->setFocus();
+        for (const QString &a : actions) {
+            if (a == "step")
+                QTest::mouseClick(w.button("AvanceUnMvt"), Qt::LeftButton);
+            else if (a == "Escape")
+                press(w, Qt::Key_Escape, {});
+            else
+                press(w, Qt::Key_1 + a.toInt() - 1, a);
+        }
+        QCOMPARE(text(w, "LabelDevine"), shown);
+        QCOMPARE(announced(w), said);
+        QCOMPARE(int(w.form->film().PTMVT), move);
     }
 
     void hintKeyAndAGameFromTheKeyboard()

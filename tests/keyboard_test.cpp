@@ -1,6 +1,6 @@
 // The window from the keyboard: where the focus goes when a repeated key
-// disables the control holding it, the menu's Alt letters and Ctrl+Q, the
-// drop-down under the wheel and for screen readers.
+// disables the control holding it, the menu's Alt letters and Ctrl+Q, Alt
+// alone, the drop-down under the wheel and for screen readers.
 
 #include "window_driver.h"
 
@@ -94,8 +94,52 @@ private slots:
         }
     }
 
-    // The command under the mouse, or chosen with Alt and the arrows, is
-    // drawn in the highlight colour.
+    // Alt pressed alone takes the keyboard nowhere: a Space or Enter after
+    // it neither quits (the bar's first command) nor starts again the game
+    // whose command was clicked last.
+    void loneAltThenSpaceOrEnterKeepsTheGame_data()
+    {
+        QTest::addColumn<bool>("manual");
+        QTest::addColumn<int>("key");
+        for (bool manual : {false, true})
+            for (const auto &[name, key] : {std::pair{"Space", Qt::Key_Space}, std::pair{"Return", Qt::Key_Return},
+                                            std::pair{"Enter", Qt::Key_Enter}})
+                QTest::addRow("%s, Alt then %s", manual ? "manual game" : "start", name) << manual << int(key);
+    }
+    void loneAltThenSpaceOrEnterKeepsTheGame()
+    {
+        QFETCH(bool, manual);
+        QFETCH(int, key);
+        WindowDriver w;
+        w.activate();
+        if (manual) {
+            w.menu("MenuModeManuel");
+            // 1 -> 3 disables its own button: the focus rests on the page.
+            QVERIFY(w.clickIfUsable(w.button("ButtonMvt13")));
+            QCOMPARE(focusedName(), QString("PageManuel"));
+        }
+        QTest::keyClick(w.form.get(), Qt::Key_Alt);
+        QVERIFY(!w.form->menuBar()->hasFocus());
+        QTest::keyClick(focused(), Qt::Key(key));
+        QApplication::processEvents();
+
+        QVERIFY(w.form->isVisible());
+        if (manual) {
+            QCOMPARE(w.currentPage(), QString("PageManuel"));
+            const hanoi::Board &b = w.board();
+            QCOMPARE(QString("%1 %2 %3").arg(b.HAUTEUR[1]).arg(b.HAUTEUR[2]).arg(b.HAUTEUR[3]), QString("3 0 1"));
+            QCOMPARE(w.find<QLabel>("LabelCoups")->text().replace(QChar(0x00A0), ' '),
+                     QString("Coups joués : 1 (minimum : 15)"));
+        } else {
+            // The key went to the drop-down, which has the focus at start
+            // and opens its list.
+            QVERIFY(w.count()->view()->isVisible());
+            w.count()->hidePopup();
+        }
+    }
+
+    // The command under the mouse is drawn in the highlight colour; Alt
+    // alone highlights none.
     void selectedMenuCommandIsHighlighted()
     {
         WindowDriver w;
@@ -128,13 +172,9 @@ private slots:
 
         w.activate();
         QTest::keyClick(w.form.get(), Qt::Key_Alt);
-        for (const char *name : names) {
-            auto *action = w.find<QAction>(name);
-            QCOMPARE(bar->activeAction(), action);
-            QVERIFY2(highlighted(action), name);
-            QTest::keyClick(bar, Qt::Key_Right);
-            QVERIFY2(!highlighted(action), name);
-        }
+        QCOMPARE(bar->activeAction(), nullptr);
+        for (const char *name : names)
+            QVERIFY2(!highlighted(w.find<QAction>(name)), name);
     }
 
     void wheelOverTheClosedDropDownChangesNothing()

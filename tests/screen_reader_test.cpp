@@ -32,6 +32,7 @@ class ScreenReaderTest : public QObject {
         QWidget *focus = QApplication::focusWidget();
         QKeyEvent down(QEvent::KeyPress, k, m, text);
         QApplication::sendEvent(focus ? focus : w.form.get(), &down);
+        QApplication::processEvents();  // as between two keys typed
     }
 
 private slots:
@@ -44,6 +45,7 @@ private slots:
         w.activate();
         w.menu("MenuModeManuel");
         key(w, Qt::Key_1, "1");
+        QCOMPARE(announced(w), QString("Tour 1, puis ?"));
         key(w, Qt::Key_2, "2");
         QCOMPARE(announced(w), QString("Disque 1, Tour 1 vers Tour 2. Coups joués : 1, minimum : 15."));
         QTest::mouseClick(w.button("ButtonMvt13"), Qt::LeftButton);
@@ -53,6 +55,7 @@ private slots:
         key(w, Qt::Key_H, "h");
         QVERIFY2(announced(w).startsWith("Indice : Tour 2 vers Tour 3 (disque 1)."), qPrintable(announced(w)));
         key(w, Qt::Key_1, "1");
+        QCOMPARE(announced(w), QString("Tour 1, puis ?"));
         key(w, Qt::Key_3, "3");
         QCOMPARE(announced(w), QString("Impossible : le disque 3 ne peut pas être posé sur le disque 2."));
 
@@ -69,6 +72,67 @@ private slots:
         w.find<QCheckBox>("CaseDevine")->click();
         w.button("Devine21")->click();  // move 2 is 1 -> 3
         QCOMPARE(announced(w), QString("Non : c'était le disque 2, Tour 1 vers Tour 3. Score : 0 sur 1"));
+    }
+
+    // R says the last announcement again, wherever the focus is in the
+    // window, except where the focused control keeps its keys, and not with
+    // Ctrl, Alt or Meta. A new mode has said nothing yet.
+    void rSaysItAgain_data()
+    {
+        QTest::addColumn<QString>("focus");  // where the focus is
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<bool>("repeats");
+        QTest::newRow("R on a move button") << "ButtonMvt13" << 0 << true;
+        QTest::newRow("Shift+R") << "ButtonMvt13" << int(Qt::ShiftModifier) << true;
+        QTest::newRow("R on the page") << "PageManuel" << 0 << true;
+        QTest::newRow("R on the closed drop-down") << "NbDisques" << 0 << true;
+        QTest::newRow("Ctrl+R") << "ButtonMvt13" << int(Qt::ControlModifier) << false;
+        QTest::newRow("Alt+R") << "ButtonMvt13" << int(Qt::AltModifier) << false;
+        QTest::newRow("Meta+R") << "ButtonMvt13" << int(Qt::MetaModifier) << false;
+        QTest::newRow("R in the lesson's text") << "MemoRecursivite" << 0 << false;
+        QTest::newRow("R in the open drop-down list") << "list" << 0 << false;
+    }
+    void rSaysItAgain()
+    {
+        QFETCH(QString, focus);
+        QFETCH(int, modifiers);
+        QFETCH(bool, repeats);
+        WindowDriver w;
+        w.activate();
+        w.menu("MenuModeManuel");
+        key(w, Qt::Key_1, "1");
+        key(w, Qt::Key_2, "2");
+        const QString move = "Disque 1, Tour 1 vers Tour 2. Coups joués : 1, minimum : 15.";
+        QCOMPARE(announced(w), move);
+        if (focus == "MemoRecursivite")
+            w.notebook()->setCurrentWidget(w.find("PageRecursivite"));
+        if (focus == "list") {
+            w.count()->setFocus();
+            QTest::keyClick(w.count(), Qt::Key_F4);
+            QVERIFY(QTest::qWaitForWindowExposed(w.count()->view()->window()));
+        } else {
+            w.find(focus)->setFocus();
+            QCOMPARE(QApplication::focusWidget(), w.find(focus));
+        }
+        // What a screen reader last read is wiped, to see whether R gives it
+        // again.
+        w.find("Annonces")->setAccessibleName(QString());
+        key(w, Qt::Key_R, modifiers & Qt::ShiftModifier ? "R" : "r", Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(announced(w), repeats ? move : QString());
+        QCOMPARE(w.count()->currentText(), QString("4"));
+        QCOMPARE(w.currentPage(), focus == "MemoRecursivite" ? QString("PageRecursivite") : QString("PageManuel"));
+        w.count()->hidePopup();
+
+        // The automatic mode has said nothing of the manual game; once it
+        // has stepped, R says the step.
+        w.menu("MenuModeAutomatic");
+        w.find("Annonces")->setAccessibleName(QString());
+        key(w, Qt::Key_R, "r");
+        QCOMPARE(announced(w), QString());
+        key(w, Qt::Key_Right);
+        w.find("Annonces")->setAccessibleName(QString());
+        key(w, Qt::Key_R, "r");
+        QCOMPARE(announced(w), QString("Mouvement 1 sur 15 : disque 1, Tour 1 vers Tour 2"));
     }
 
     // Every control that can take the focus has a name, in both windows and
@@ -102,6 +166,28 @@ private slots:
         QCOMPARE(count->text(QAccessible::Value), QString("4"));
         QCOMPARE(count->textInterface()->text(0, count->textInterface()->characterCount()), QString("4"));
         QCOMPARE(count->childCount(), 1);
+        // The list is named as it opens; after the number, the drop-down
+        // says how to go on, the keys its label's caption leaves out.
+        QCOMPARE(count->child(0)->text(QAccessible::Name), QString("Nombre de disques"));
+        const QString modeKeys = "Alt+M : mode manuel, Alt+A : mode automatique.";
+        QCOMPARE(count->text(QAccessible::Description), "Alt+Bas ouvre la liste. " + modeKeys);
+        QAccessibleInterface *modeLabel = QAccessible::queryAccessibleInterface(w.find("LabelMode"));
+        QCOMPARE(modeLabel->text(QAccessible::Name), QString("Dans le menu, sélectionner le mode [ manuel / automatique ]"));
+        QCOMPARE(modeLabel->text(QAccessible::Description), modeKeys);
+        // Each page is a property page named by its tab, in a stack that is
+        // only layout (Orca said an unnamed layered pane as "panneau
+        // superposé" at each focus onto a page).
+        for (QWidget *page : w.notebook()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            QAccessibleInterface *a = QAccessible::queryAccessibleInterface(page);
+            QVERIFY2(a->role() != QAccessible::LayeredPane || !a->text(QAccessible::Name).isEmpty(),
+                     qPrintable(page->objectName()));
+        }
+        for (const char *name : {"PageManuel", "PageAutomatic", "PageRegles", "PageRecursivite", "PageAPropos"}) {
+            QAccessibleInterface *page = QAccessible::queryAccessibleInterface(w.find(name));
+            QCOMPARE(page->role(), QAccessible::PropertyPage);
+            QCOMPARE(page->parent()->role(), QAccessible::Client);
+        }
+        QCOMPARE(accessibleName(w.find("PageRegles")), QString("Règles"));
         QCOMPARE(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Window);
         QCOMPARE(QAccessible::queryAccessibleInterface(w.find("Annonces"))->role(), QAccessible::Notification);
 

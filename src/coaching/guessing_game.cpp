@@ -70,9 +70,22 @@ void GuessingGame::restart()
     LabelDevine->clear();
 }
 
+// A first tower typed before the step was meant for the move that was next
+// then: it is forgotten, or it would be scored with a tower typed after.
 void GuessingGame::replayMoved()
 {
+    towerKeys_.other();
     LabelDevine->clear();
+}
+
+// The verdict's line shows the typed source while it waits: the verdict
+// it replaces spoke of a guess already made.
+void GuessingGame::forgetSource()
+{
+    if (towerKeys_.pending()) {
+        towerKeys_.other();
+        LabelDevine->clear();
+    }
 }
 
 void GuessingGame::showPosition(bool replayAtEnd, const hanoi::Board &board)
@@ -95,12 +108,26 @@ bool GuessingGame::keyPressed(const QKeyEvent &key, hanoi::MVT &guess)
         return false;
     if (const hanoi::TOUR t = towerOfKey(key)) {
         const hanoi::TowerKeys::Result typed = towerKeys_.tower(t);
+        if (const hanoi::TOUR source = towerKeys_.pending()) {
+            LabelDevine->setText(pendingSourceText(source));
+            emit said(LabelDevine->text());
+        } else {
+            LabelDevine->clear();
+        }
         if (typed.move)
             guess = typed.mvt;
         return true;
     }
-    towerKeys_.other();
+    forgetSource();
     return false;
+}
+
+void GuessingGame::refuse(hanoi::MVT guess, const hanoi::Board &board)
+{
+    if (board.MVTPOSSIBLE(guess.T1, guess.T2))
+        return;
+    LabelDevine->setText(forbiddenMoveText(guess.T1, guess.T2, board));
+    emit said(LabelDevine->text());
 }
 
 bool GuessingGame::canGuess(hanoi::TOUR T1, hanoi::TOUR T2) const
@@ -115,11 +142,21 @@ PlacedRows GuessingGame::rows()
         return Placed{button, guessButtonGeometry(i), sizeForCaption(button, kGuessButtons[i].caption)};
     };
     const QString longestGuess = guessText(false, hanoi::NMAX, {1, 3}, 510, 511);
+    // The longest refusal: the largest disc, alone on its tower, onto the
+    // next one.
+    hanoi::Board largestOnNext;
+    largestOnNext.N = hanoi::NMAX;
+    largestOnNext.POSE(hanoi::NMAX, 1);
+    largestOnNext.POSE(hanoi::NMAX - 1, 2);
+    const QString longestRefusal = forbiddenMoveText(1, 2, largestOnNext);
+    const int verdictWidth = kLabelDevineGeometry.width();
+    const int verdictHeight = std::max(wrappedHeight(LabelDevine, verdictWidth, longestGuess),
+                                       wrappedHeight(LabelDevine, verdictWidth, longestRefusal));
     return {
         {{CaseDevine, kCaseDevineGeometry, CaseDevine->sizeHint()}},
         {guessButton(0), guessButton(1), guessButton(2)},
         {guessButton(3), guessButton(4), guessButton(5)},
-        {{LabelDevine, kLabelDevineGeometry, {0, wrappedHeight(LabelDevine, kLabelDevineGeometry.width(), longestGuess)}}},
+        {{LabelDevine, kLabelDevineGeometry, {0, verdictHeight}}},
     };
 }
 

@@ -30,7 +30,7 @@ public:
     // A new film: the score starts again, the verdict is emptied.
     void restart();
     // The replay moved: the verdict, which spoke of the guess just made, is
-    // emptied; the score stays.
+    // emptied, and a typed first tower forgotten; the score stays.
     void replayMoved();
     // Each guess is usable while the replay has a next move and that move
     // is legal on the board.
@@ -40,11 +40,15 @@ public:
     void judge(hanoi::MVT guess, hanoi::MVT played, hanoi::DISQUE disc, std::uint32_t k);
 
     // A key pressed on the automatic page: while the game is shown, two tower
-    // keys guess the next move. Says whether it was used; `guess` is the
-    // move guessed (T1 = 0 if none).
+    // keys guess the next move; the first is shown ("Tour 1 --> ?") and said
+    // until the second comes. Says whether it was used; `guess` is the move
+    // guessed (T1 = 0 if none).
     bool keyPressed(const QKeyEvent &key, hanoi::MVT &guess);
     // Whether the guess of T1 -> T2 can be made now.
     bool canGuess(hanoi::TOUR T1, hanoi::TOUR T2) const;
+    // A typed guess that could not be made: if the rules forbid it on
+    // `board`, says why, as the manual mode does for a typed move.
+    void refuse(hanoi::MVT guess, const hanoi::Board &board);
 
     // The column's rows, for the window's layout; the check box first, for
     // the tab order.
@@ -56,11 +60,13 @@ public:
 signals:
     // The pupil guessed that the next move is T1 -> T2.
     void guessed(hanoi::TOUR T1, hanoi::TOUR T2);
-    // The verdict it wrote.
+    // The verdict it wrote, the typed source waiting, or why a typed guess
+    // was refused.
     void said(const QString &text);
 
 private:
     void setShown(bool on);
+    void forgetSource();
 
     QCheckBox *CaseDevine = nullptr;
     std::array<std::array<QPushButton *, 4>, 4> Devine{};  // [from][to]

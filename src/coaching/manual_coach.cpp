@@ -86,6 +86,10 @@ bool ManualCoach::keyPressed(const QKeyEvent &key, hanoi::MVT &move)
     if (const hanoi::TOUR t = towerOfKey(key)) {
         const hanoi::TowerKeys::Result typed = towerKeys_.tower(t);
         LabelSource->setText(towerKeys_.pending() ? pendingSourceText(towerKeys_.pending()) : QString());
+        // Said too: a pupil who cannot see the label hears which tower the
+        // next key moves from.
+        if (towerKeys_.pending())
+            emit said(LabelSource->text());
         if (typed.move)
             move = typed.mvt;
         return true;

@@ -47,7 +47,8 @@ public:
 signals:
     // The hint's move, whose button should take the focus.
     void hinted(hanoi::TOUR T1, hanoi::TOUR T2);
-    // What it wrote for the pupil to read: the hint, or why a move was refused.
+    // What it wrote for the pupil to read: the hint, why a move was refused,
+    // or the typed source waiting for its target.
     void said(const QString &text);
 
 private:

@@ -10,9 +10,8 @@ void PilorineStyle::drawControl(ControlElement element, const QStyleOption *opti
                                 const QWidget *widget) const
 {
     // Fusion highlights a menu bar item only while its menu is open, and the
-    // window's commands have no menu: the item under the mouse or chosen
-    // with the keyboard looked like all the others. It is drawn as an open
-    // menu's item is.
+    // window's commands have no menu: the item under the mouse looked like
+    // all the others. It is drawn as an open menu's item is.
     if (element == CE_MenuBarItem && (option->state & State_Selected)) {
         if (const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option)) {
             QStyleOptionMenuItem selected = *item;
@@ -48,6 +47,18 @@ void PilorineStyle::drawControl(ControlElement element, const QStyleOption *opti
         }
     }
     QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+int PilorineStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                             QStyleHintReturn *returnData) const
+{
+    // Alt pressed alone would take the keyboard to the menu bar, whose first
+    // command is "Quitter": a Space or Enter meant for the game would then
+    // quit, or start the game again. Each command has its own Alt letter, so
+    // nothing is lost.
+    if (hint == SH_MenuBar_AltKeyNavigation)
+        return 0;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
 void PilorineStyle::drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette,

@@ -1,6 +1,7 @@
 // The window's controls as the platform style draws them, with two things
 // made visible that a keyboard user needs to see, and their texts laid out
-// once rather than at every paint.
+// once rather than at every paint. Alt pressed alone does not take the
+// keyboard to the menu bar.
 #pragma once
 
 #include <QHash>
@@ -16,6 +17,9 @@ public:
 
     void drawItemText(QPainter *painter, const QRect &rect, int flags, const QPalette &palette, bool enabled,
                       const QString &text, QPalette::ColorRole textRole = QPalette::NoRole) const override;
+
+    int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
+                  QStyleHintReturn *returnData = nullptr) const override;
 
 private:
     // Captions and labels keep their text while they are repainted: a move

@@ -1,11 +1,14 @@
 #include "speech/announcer.h"
 
 #include "speech/count_drop_down_accessible.h"
+#include "widgets/notebook_page.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QStackedWidget>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QWidget>
 
 namespace {
@@ -25,6 +28,13 @@ QAccessibleInterface *roles(const QString &, QObject *object)
     if (object->objectName() == QLatin1String(kCountName))
         if (auto *combo = qobject_cast<QComboBox *>(object))
             return new CountDropDownAccessible(combo);
+    // A notebook's pages sit in a stack that Orca announced, unnamed, as
+    // "panneau superposé" whenever the focus came onto a page: the stack is
+    // only layout; each page is a property page, named by its tab.
+    if (qobject_cast<QStackedWidget *>(object) && qobject_cast<QTabWidget *>(object->parent()))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Client);
+    if (auto *page = dynamic_cast<NotebookPage *>(object))
+        return new QAccessibleWidget(page, QAccessible::PropertyPage);
     return nullptr;
 }
 

@@ -24,6 +24,12 @@ public:
     // Says `text` instead of what the action said so far.
     void sayInstead(const QString &text);
 
+    // Says the last announcement again, for a pupil who missed it.
+    void sayAgain() { sayInstead(last_); }
+    // What was said no longer holds (another mode started): there is
+    // nothing to say again.
+    void forget() { last_.clear(); }
+
     // The last announcement sent.
     QString last() const { return last_; }
 
@@ -38,6 +44,7 @@ private:
 
 // The accessible roles the toolkit does not give by itself: the announcer's
 // Notification, Window for the execution window (a plain widget shown as a
-// window), and the disc-count drop-down named by its label. Installed once,
+// window), the disc-count drop-down named by its label, and the notebook's
+// pages as property pages in a stack that is only layout. Installed once,
 // before those objects are first asked for.
 void installAccessibleRoles();

@@ -26,6 +26,9 @@ QString spokenText(QString shown)
     shown.replace(QLatin1String("n-1"), QLatin1String("n moins 1"));
     shown.replace(QLatin1String("n - 1"), QLatin1String("n moins 1"));
     shown.replace(QLatin1String(" == "), QString::fromUtf8(" \u00e9gale "));
+    // A typed source waiting for its target: "Tour 2 --> ?" reads as a
+    // question, "Tour 2, puis ?".
+    shown.replace(QLatin1String(" --> ?"), QLatin1String(", puis ?"));
     shown.replace(QLatin1String(" --> "), QLatin1String(" vers "));
     shown.replace(QLatin1String(" \u2192 "), QLatin1String(" appelle "));
     shown.replace(QLatin1String(" / "), QLatin1String(" sur "));

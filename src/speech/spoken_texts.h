@@ -9,7 +9,8 @@
 
 // A text shown on screen, for the ear: "-->" is said "vers", the chain's
 // arrow "appelle", " / " "sur", a call "hanoi de 3, 1, 3, 2" (an argument to
-// guess, "?", "inconnu"), "n-1" "n moins 1"; no-break spaces are plain ones.
+// guess, "?", "inconnu"), "n-1" "n moins 1"; a typed source "Tour 2 --> ?" is
+// said "Tour 2, puis ?"; no-break spaces are plain ones.
 QString spokenText(QString shown);
 
 // A manual move: "Disque 1, Tour 1 vers Tour 2. Coups joués : 1, minimum : 15."

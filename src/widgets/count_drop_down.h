@@ -1,6 +1,7 @@
 // The drop-down that picks the number of discs.
 #pragma once
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QWheelEvent>
@@ -14,16 +15,18 @@
 // Enter pick, and Escape closes it without a change.
 class CountDropDown : public QComboBox {
 public:
-    explicit CountDropDown(QWidget *parent) : QComboBox(parent)
+    // `next` says what to do once the number is chosen.
+    CountDropDown(QWidget *parent, const QString &next) : QComboBox(parent)
     {
         // Named before anything asks for its accessible interface, which is
         // chosen by this name.
         setObjectName("NbDisques");
         setAccessibleName("Nombre de disques");
+        // A screen reader names the list as it opens.
+        view()->setAccessibleName(accessibleName());
         // Read after its name, role and value, on the first focus too: how
-        // to open it, and what to do once the number is chosen.
-        setAccessibleDescription("Alt+Bas ouvre la liste. Dans le menu, s\u00e9lectionner le mode "
-                                 "[ manuel / automatique ]");
+        // to open it, and what to do next.
+        setAccessibleDescription("Alt+Bas ouvre la liste. " + next);
     }
 
 protected:

@@ -22,7 +22,21 @@ bool replayKey(const QKeyEvent &key, const ReplayButtons &buttons,
     return button != nullptr;
 }
 
+namespace {
+
+bool isLetterKey(const QKeyEvent &key, Qt::Key letter)
+{
+    return key.key() == letter && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+}  // namespace
+
 bool isBoardKey(const QKeyEvent &key)
 {
-    return key.key() == Qt::Key_T && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+    return isLetterKey(key, Qt::Key_T);
+}
+
+bool isRepeatKey(const QKeyEvent &key)
+{
+    return isLetterKey(key, Qt::Key_R);
 }

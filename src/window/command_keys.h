@@ -21,3 +21,6 @@ bool replayKey(const QKeyEvent &key, const ReplayButtons &buttons,
 
 // T, alone or with Shift: the pupil asks what the towers hold.
 bool isBoardKey(const QKeyEvent &key);
+
+// R, alone or with Shift: the pupil asks to hear the last announcement again.
+bool isRepeatKey(const QKeyEvent &key);

@@ -55,6 +55,8 @@ QLabel *placedLabel(QWidget *parent, const LabelLayout &l)
     label->setObjectName(l.name);
     label->move(l.position);
     label->adjustSize();
+    if (l.description)
+        label->setAccessibleDescription(QString::fromUtf8(l.description));
     return label;
 }
 
@@ -123,7 +125,7 @@ void TForm1::createControls()
     LabelNbDisques = placedLabel(client_, kLabelNbDisques);
     LabelMode = placedLabel(client_, kLabelMode);
 
-    NbDisques = new CountDropDown(client_);
+    NbDisques = new CountDropDown(client_, QString::fromUtf8(kLabelMode.description));
     LabelNbDisques->setBuddy(NbDisques);
     NbDisques->setEditable(false);
     for (int d = 1; d <= NMAX; ++d)
@@ -334,6 +336,7 @@ void TForm1::setPageState(PageState state)
     pageState_ = state;
     LabelBloc->clear();
     coach_->forgetSource();
+    announcer_->forget();  // it spoke of the game left behind
     if (!automatic)
         FenetreAppels->hide();
 }
@@ -525,6 +528,11 @@ bool TForm1::replayKey(const QKeyEvent &key)
 // stand for, and only while those buttons are usable.
 bool TForm1::keyCommand(const QKeyEvent &key)
 {
+    // R: what was said last, for a pupil who missed it.
+    if (isRepeatKey(key)) {
+        announcer_->sayAgain();
+        return true;
+    }
     if (pageState_ != PageState::Idle && isBoardKey(key)) {
         sayBoard();
         return true;
@@ -535,6 +543,8 @@ bool TForm1::keyCommand(const QKeyEvent &key)
         if (guessing_->keyPressed(key, guess)) {
             if (guess.T1 && guessing_->canGuess(guess.T1, guess.T2))
                 DevineClick(guess.T1, guess.T2);
+            else if (guess.T1)
+                guessing_->refuse(guess, board_);
             return true;
         }
         return replayKey(key);

@@ -15,9 +15,14 @@ struct LabelLayout {
     const char *name;
     QPoint position;
     const char *caption;  // UTF-8
+    const char *description = nullptr;  // for a screen reader, UTF-8
 };
 constexpr LabelLayout kLabelNbDisques{"LabelNbDisques", {632, 16}, "Nombre de disques"};
-constexpr LabelLayout kLabelMode{"LabelMode", {632, 48}, "Dans le menu, s\u00e9lectionner le mode [ manuel / automatique ]"};
+// The caption names the menu's commands; their keys are told to a screen
+// reader, here and after the drop-down that has the focus at start.
+constexpr LabelLayout kLabelMode{"LabelMode", {632, 48},
+                                 "Dans le menu, s\u00e9lectionner le mode [ manuel / automatique ]",
+                                 "Alt+M : mode manuel, Alt+A : mode automatique."};
 
 constexpr QRect kNbDisquesGeometry{760, 11, 52, 23};
 constexpr QRect kPageControlGeometry{56, 416, 1088, 248};

@@ -32,19 +32,29 @@ def press(combo, hold=0.15):
 
 # What the program says after each action of a short lesson, started with 4
 # discs: (mode key pressed first, or None; the keys of the action; what is
-# done; the start of what is said, as a regular expression).
+# done; the start of what is said, as a regular expression, or None for keys
+# that only lead to the next action).
 ANNOUNCEMENTS = [
     ("alt+m", ["t"], "T on the manual page at the start",
      r"Tour 1 : disques 4, 3, 2, 1\. Tour 2 : vide\. Tour 3 : vide\."),
     (None, ["h"], "H on the manual page at the start",
      r"Indice : Tour 1 vers Tour 2 \(disque 1\)\."),
-    (None, ["1", "2"], "the move typed as 1 then 2",
+    (None, ["1"], "the move's first tower, 1", r"Tour 1, puis \?"),
+    (None, ["2"], "the move's second tower, 2",
+     r"Disque 1, Tour 1 vers Tour 2\. Coups joués : 1, minimum : 15\."),
+    (None, ["r"], "R after the move",
      r"Disque 1, Tour 1 vers Tour 2\. Coups joués : 1, minimum : 15\."),
     ("alt+a", ["Right"], "Right on the automatic page at the start",
      r"Mouvement 1 sur 15 : disque 1, Tour 1 vers Tour 2"),
     # The step, then what the call it ends did: "deplace(1, 3) : ...".
     (None, ["ctrl+Right"], "Ctrl+Right after it",
      r"Mouvement \d+ sur 15 : .+?\. \w+\([\d, ]+\)"),
+    # From the step button, Tab reaches the guessing game's box.
+    (None, ["Tab", "space"], "the guessing game ticked", None),
+    (None, ["3"], "a guess's first tower, 3", r"Tour 3, puis \?"),
+    # After move 2: disc 2 on tower 3, disc 1 on tower 2.
+    (None, ["2"], "a guess the rules forbid, 3 then 2",
+     r"Impossible : le disque 2 ne peut pas être posé sur le disque 1\."),
     # One instruction on, in the execution window it opens: after move 2,
     # the call that makes move 3, its line first, the calls said "hanoi de".
     (None, ["shift+Right"], "Shift+Right after it",

@@ -5,8 +5,9 @@ Checks, typing on the keyboard as a pupil would:
   - every focusable object showing on each page (start, manual after Alt+M,
     automatic after Alt+A) has a name, and so has every object Tab takes
     the focus to;
-  - the disc-count drop-down is named "Nombre de disques" and holds 4, read
-    the way Orca reads a combo box's value;
+  - the disc-count drop-down is named "Nombre de disques", and so is its
+    list, and holds 4, read the way Orca reads a combo box's value;
+  - no unnamed layered pane is shown around the mode pages;
   - the keys that change the game, or ask about it, make an object of role
     notification show itself with the expected French sentence as its name.
 Prints each fault and exits 1 if there is any.
@@ -198,6 +199,19 @@ def check_disc_count(app):
         fail(f"the combo box 'Nombre de disques' exposes the value {value!r}, not '4' "
              "(Orca reads it from the selected child of the box or of its list, "
              "or from its text)")
+    # The list a screen reader announces as it opens.
+    popup = safe(lambda: named[0][0])
+    if popup is None or normalise(safe(lambda: popup.name, "")) != "Nombre de disques":
+        fail("the combo box's list is not named 'Nombre de disques': "
+             + (describe(popup) if popup is not None else "no list"))
+
+
+def check_no_unnamed_layered_pane(app, page):
+    """Orca says "panneau superposé" for an unnamed layered pane around the
+    focus: the notebook's pages must not sit in one."""
+    for obj in shown_objects(app):
+        if safe(obj.getRole) == pyatspi.ROLE_LAYERED_PANE and not normalise(safe(lambda: obj.name, "")):
+            fail(f"{page}: an unnamed layered pane is shown: {describe(obj)}")
 
 
 def is_notification_shown(event):
@@ -210,6 +224,9 @@ def check_announcement(keys, what, expected):
     for key in keys:
         press(key)
         pump(0.3)
+    if expected is None:
+        pump(0.5)
+        return
     pattern = re.compile(expected, re.S)
     matches = lambda: any(is_notification_shown(e) and pattern.match(normalise(e["name"]))
                           for e in events[heard:])
@@ -320,6 +337,7 @@ def main():
                                         for e in events[heard:]))
             pump(0.3)
             check_showing_focusables_named(app, page)
+            check_no_unnamed_layered_pane(app, page)
         check_announcement(keys, what, expected)
     # The Tab walks last, so that the game above starts from where the mode
     # key leaves it.

@@ -16,6 +16,7 @@ Run by orca_test.sh in two steps:
 import datetime
 import json
 import re
+import subprocess
 import sys
 import time
 
@@ -26,12 +27,32 @@ COMBO_VALUE = "Nombre de disques, liste déroulante, 4"
 # (keys, what is done, seconds to leave Orca after it, what Orca must then
 # say: a regular expression searched in each utterance, or COMBO_VALUE).
 SESSION = [([], "the window at start", 0, r"\bPilorine\b"),
-           ([], "the disc-count drop-down at start", 0, COMBO_VALUE)]
+           ([], "the disc-count drop-down at start", 0, COMBO_VALUE),
+           ([], "the mode keys at start", 0, r"Alt\+M : mode manuel, Alt\+A : mode automatique"),
+           (["alt+Down"], "the disc-count list opened", 1.5, r"Nombre de disques"),
+           (["Escape"], "the disc-count list closed", 1.5, None)]
 for mode_key, keys, what, expected in ANNOUNCEMENTS:
     if mode_key:
         SESSION.append(([mode_key], MODE_NAMES[mode_key], 2.0, None))
     SESSION.append((keys, what, 1.5 if len(keys) == 1 else 1.2, expected))
-SESSION.append((["ctrl+q"], "quitting", 1.0, None))
+
+
+def focus_main_window():
+    """What a window manager does when the window that had the focus
+    hides: gives it back to the main window (there is none here)."""
+    subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Pilorine$", "windowfocus", "--sync"],
+                   check=False, timeout=10)
+
+
+# From the guessing game's box back to the execution window's button; Escape
+# closes the window and the focus comes back to that button.
+SESSION += [(["shift+Tab", "shift+Tab", "shift+Tab", "space"], "the execution window opened", 2.0, None),
+            (["Escape", focus_main_window], "Escape in the execution window", 2.0, r"Exécution pas à pas"),
+            (["ctrl+q"], "quitting", 1.0, None)]
+
+# What Orca must never say: the role of an unnamed layered pane, heard when
+# the focus came onto a notebook page.
+NEVER_SAID = ["panneau superposé"]
 
 
 def heard_since(transcript, offset):
@@ -62,7 +83,10 @@ def type_session(presses_file, transcript):
         began.append(datetime.datetime.now().isoformat())
         offset = transcript_size(transcript)
         for number, key in enumerate(keys):
-            press(key)
+            if callable(key):
+                key()
+            else:
+                press(key)
             if number + 1 < len(keys):
                 time.sleep(0.4)  # the two keys of one move
         time.sleep(pause)
@@ -161,11 +185,19 @@ def check(log_file, presses_file):
             print(f"FAIL: {what}: Orca did not say {shown}; it said: "
                   + (" | ".join(text for _, text in said) or "nothing"))
 
+    for words in NEVER_SAID:
+        heard = [text for _, text in spoken if words in text]
+        if heard:
+            missing.append(f"never '{words}'")
+            print(f"FAIL: Orca said '{words}': " + " | ".join(heard))
+        else:
+            print(f"ok: Orca never said '{words}'")
+
     print(f"--- all Orca said ({len(spoken)} utterances):")
     for when, text in spoken:
         print(f"  {when.time().isoformat(timespec='milliseconds')}  {text}")
     if missing:
-        print(f"{len(missing)} thing(s) not spoken: " + "; ".join(missing))
+        print(f"{len(missing)} fault(s): " + "; ".join(missing))
         return 1
     return 0
 
