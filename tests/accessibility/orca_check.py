@@ -44,10 +44,9 @@ def focus_main_window():
                    check=False, timeout=10)
 
 
-# From the guessing game's box back to the execution window's button; Escape
-# closes the window and the focus comes back to that button.
-SESSION += [(["shift+Tab", "shift+Tab", "shift+Tab", "space"], "the execution window opened", 2.0, None),
-            (["Escape", focus_main_window], "Escape in the execution window", 2.0, r"Exécution pas à pas"),
+# Shift+Right opened the execution window; Escape closes it and the focus
+# comes back to where it was in the main window, the guessing game's box.
+SESSION += [(["Escape", focus_main_window], "Escape in the execution window", 2.0, r"Deviner chaque mouvement"),
             (["ctrl+q"], "quitting", 1.0, None)]
 
 # What Orca must never say: the role of an unnamed layered pane, heard when
