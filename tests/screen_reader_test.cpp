@@ -188,6 +188,13 @@ private slots:
             QCOMPARE(page->parent()->role(), QAccessible::Client);
         }
         QCOMPARE(accessibleName(w.find("PageRegles")), QString("Règles"));
+        // The language is said with its value, its list named as it opens;
+        // the call game's picks say their arguments in words.
+        QAccessibleInterface *language = QAccessible::queryAccessibleInterface(w.find("ChoixLangage"));
+        QCOMPARE(language->text(QAccessible::Name), QString("Langage"));
+        QCOMPARE(language->text(QAccessible::Value), QString("Pseudo-code"));
+        QCOMPARE(language->child(0)->text(QAccessible::Name), QString("Langage"));
+        QCOMPARE(accessibleName(w.button("DevineAppel132")), QString("source 1, transit 3, but 2"));
         QCOMPARE(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Window);
         QCOMPARE(QAccessible::queryAccessibleInterface(w.find("Annonces"))->role(), QAccessible::Notification);
 

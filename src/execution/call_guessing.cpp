@@ -25,7 +25,7 @@ constexpr hanoi::TOUR kPicks[6][3] = {{1, 2, 3}, {1, 3, 2}, {2, 1, 3}, {2, 3, 1}
 CallGuessing::CallGuessing(QWidget *window, QBoxLayout *layout, Replay *replay, QStyle *buttonStyle)
     : QObject(window), replay_(replay)
 {
-    CaseDevineAppels = new QCheckBox("Deviner les appels", window);
+    CaseDevineAppels = new QCheckBox("&Deviner les appels", window);  // Alt+D
     CaseDevineAppels->setObjectName("CaseDevineAppels");
     CaseDevineAppels->setStyle(buttonStyle);
     connect(CaseDevineAppels, &QCheckBox::toggled, this, &CallGuessing::setShown);

@@ -11,6 +11,7 @@
 #include "widgets/focus.h"
 #include "widgets/second_window_place.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -119,6 +120,7 @@ void ExecutionWindow::createContents()
     ChoixLangage->setObjectName("ChoixLangage");
     ChoixLangage->setAccessibleName("Langage");
     ChoixLangage->addItems({"Pseudo-code", "Python"});
+    ChoixLangage->view()->setAccessibleName("Langage");  // the list, heard as it opens
     connect(ChoixLangage, &QComboBox::currentIndexChanged, this, [this] {
         callGuessing_->setListing(listing());
         fillListing();

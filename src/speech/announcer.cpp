@@ -15,7 +15,8 @@ namespace {
 
 const char *const kNotificationName = "Annonces";
 const char *const kExecutionWindowName = "FenetreAppels";
-const char *const kCountName = "NbDisques";
+// Drop-downs named by their label, their value read as a value.
+const char *const kDropDownNames[] = {"NbDisques", "ChoixLangage"};
 
 QAccessibleInterface *roles(const QString &, QObject *object)
 {
@@ -25,9 +26,10 @@ QAccessibleInterface *roles(const QString &, QObject *object)
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
     if (object->objectName() == QLatin1String(kExecutionWindowName))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
-    if (object->objectName() == QLatin1String(kCountName))
-        if (auto *combo = qobject_cast<QComboBox *>(object))
-            return new CountDropDownAccessible(combo);
+    for (const char *name : kDropDownNames)
+        if (object->objectName() == QLatin1String(name))
+            if (auto *combo = qobject_cast<QComboBox *>(object))
+                return new CountDropDownAccessible(combo);
     // A notebook's pages sit in a stack that Orca announced, unnamed, as
     // "panneau superposé" whenever the focus came onto a page: the stack is
     // only layout; each page is a property page, named by its tab.

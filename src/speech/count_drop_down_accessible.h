@@ -1,4 +1,4 @@
-// The disc-count drop-down as a screen reader sees it.
+// A drop-down as a screen reader sees it (the disc count, the language).
 #pragma once
 
 #include <QAccessibleWidget>

@@ -582,6 +582,10 @@ bool TForm1::executionWindowKey(const QKeyEvent &key)
         sayBoard();
         return true;
     }
+    if (isRepeatKey(key)) {
+        announcer_->sayAgain();
+        return true;
+    }
     return replayKey(key);
 }
 
