@@ -7,6 +7,8 @@
 
 #include <QPointingDevice>
 
+#include <memory>
+
 namespace {
 
 const QString kNbsp(QChar(0x00A0));
@@ -344,12 +346,12 @@ private slots:
     {
         WindowDriver w;
         startGame(w, 4, "");
-        QPointingDevice *screen = QTest::createTouchDevice();
+        const std::unique_ptr<QPointingDevice> screen(QTest::createTouchDevice());
         QWindow *window = w.form->windowHandle();
-        QTest::touchEvent(window, screen).press(0, w.inWindow(WindowDriver::column(1)));
-        QTest::touchEvent(window, screen).move(0, w.inWindow(WindowDriver::column(2)));
-        QTest::touchEvent(window, screen).move(0, w.inWindow(WindowDriver::column(3)));
-        QTest::touchEvent(window, screen).release(0, w.inWindow(WindowDriver::column(3)));
+        QTest::touchEvent(window, screen.get()).press(0, w.inWindow(WindowDriver::column(1)));
+        QTest::touchEvent(window, screen.get()).move(0, w.inWindow(WindowDriver::column(2)));
+        QTest::touchEvent(window, screen.get()).move(0, w.inWindow(WindowDriver::column(3)));
+        QTest::touchEvent(window, screen.get()).release(0, w.inWindow(WindowDriver::column(3)));
         QCOMPARE(towers(w.board()), QString("432 - 1"));
         w.checkDiscWidgetsMatchBoard();
     }
