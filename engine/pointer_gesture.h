@@ -94,6 +94,8 @@ public:
     bool cancel();
 
     bool dragging() const { return state_ == State::Dragging; }
+    // A press has started a gesture that no release or cancel has ended yet.
+    bool underWay() const { return state_ != State::Idle; }
 
     // The pointer's shape at p: a closed hand while dragging; an open hand
     // over a column whose top disc may go somewhere; the arrow elsewhere.

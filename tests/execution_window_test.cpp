@@ -362,6 +362,27 @@ private slots:
         QVERIFY(!w.form->isVisible());
     }
 
+    // Hidden by a disc-count pick, the execution window hears no more keys,
+    // even if the platform gives it the focus back.
+    void aHiddenWindowTakesNoKeys()
+    {
+        WindowDriver w;
+        w.activate();
+        w.openReplay(3);
+        QWidget *window = w.openExecutionWindow();
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        w.pickCount(1);
+        QVERIFY(!window->isVisible());
+        QApplication::processEvents();
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus ? focus : w.form.get(), Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(focus ? focus : w.form.get(), Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(int(w.board().HAUTEUR[1]), 1);
+        QCOMPARE(w.form->replay().instruction(), 0u);
+        w.checkDiscWidgetsMatchBoard();
+    }
+
     // The tree follows the replay: the current move's branch open, the
     // branches it opened for earlier moves closed again, those the pupil
     // opened left open; and no row is ever cut off.

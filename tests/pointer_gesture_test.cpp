@@ -108,10 +108,14 @@ TEST(PointerGesture, ReleaseEndsTheGesture)
         const hanoi::Board board = boardOf(c.board);
         PointerGesture g(LABEL_BOTTOM, DRAG_DISTANCE);
         g.press(c.press, board);
+        // Any press on a column starts a gesture, an empty tower's too (it
+        // may be clicked); a press off the board does not.
+        EXPECT_EQ(g.underWay(), hanoi::columnAt(c.press, LABEL_BOTTOM) != 0) << c.what;
         for (BoardPoint p : c.moves)
             g.move(p, board);
         EXPECT_EQ(describe(g.release(c.release, board)), c.result) << c.what;
         EXPECT_FALSE(g.dragging()) << c.what;
+        EXPECT_FALSE(g.underWay()) << c.what;
     }
 }
 
@@ -157,6 +161,7 @@ TEST(PointerGesture, CancelledGesturesDoNothing)
     g.move({600, 300}, board);
     EXPECT_TRUE(g.cancel());
     EXPECT_FALSE(g.dragging());
+    EXPECT_FALSE(g.underWay());
     EXPECT_EQ(describe(g.release({600, 300}, board)), "nothing");
 
     // A press not yet a drag: cancelled, its release is no click.
@@ -173,7 +178,9 @@ TEST(PointerGesture, CancelledGesturesDoNothing)
 
     // A second button before the drag started.
     g.press({200, 300}, board);
+    EXPECT_TRUE(g.underWay());
     EXPECT_EQ(describe(g.press({200, 300}, board)), "cancelled");
+    EXPECT_FALSE(g.underWay());
     EXPECT_EQ(describe(g.release({200, 300}, board)), "nothing");
 
     // Afterwards the pointer plays again.

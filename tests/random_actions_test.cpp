@@ -7,6 +7,8 @@
 
 #include <QRandomGenerator>
 #include <QCheckBox>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTreeWidget>
 
@@ -33,6 +35,129 @@ class RandomActionsTest : public QObject {
     WindowDriver *w = nullptr;
     Mode mode = Mode::Idle;
 
+    // What the last pointer action found and left: the board and the count
+    // before it, and whether, while a disc was carried, every other disc
+    // stayed in place.
+    bool pointerActed = false;
+    hanoi::Board boardBefore;
+    int madeBefore = 0;
+    bool onlyTheCarriedDiscLeft = true;
+
+    int movesMade() const
+    {
+        // "Coups joués : 5 (minimum : 15)", with no-break spaces before the colons.
+        return w->find<QLabel>("LabelCoups")->text().replace(QChar(0x00A0), ' ').section(' ', 3, 3).toInt();
+    }
+
+    // A pointer action may make one legal move at the most, counted; only
+    // in manual play; and leaves no disc in the air.
+    void checkPointerOutcome()
+    {
+        if (!pointerActed)
+            return;
+        pointerActed = false;
+        QVERIFY2(onlyTheCarriedDiscLeft, "a disc not carried left its place during a drag");
+        QVERIFY(!w->find("DisqueEnMain")->isVisible());
+        const hanoi::Board &b = w->board();
+        if (b.HAUTEUR == boardBefore.HAUTEUR && b.PLANCHE == boardBefore.PLANCHE) {
+            if (mode == Mode::Manual)
+                QCOMPARE(movesMade(), madeBefore);
+            return;
+        }
+        QCOMPARE(mode, Mode::Manual);
+        int from = 0, to = 0;
+        for (int t = 1; t <= 3; ++t) {
+            if (b.HAUTEUR[t] == boardBefore.HAUTEUR[t] - 1)
+                from = t;
+            if (b.HAUTEUR[t] == boardBefore.HAUTEUR[t] + 1)
+                to = t;
+        }
+        QVERIFY2(from && to, "the board changed by more than one move");
+        QVERIFY(legal(boardBefore, from, to));
+        hanoi::Board expected = boardBefore;
+        expected.setObserver(nullptr);
+        expected.FIGDEPLACE(from, to);
+        QCOMPARE(b.PLANCHE, expected.PLANCHE);
+        QCOMPARE(movesMade(), madeBefore + 1);
+    }
+
+    // The part of the client area the window shows (a small screen scrolls it).
+    QRect visibleClient() const
+    {
+        auto *scroll = w->find<QScrollArea>("ClientScrollArea");
+        QWidget *client = w->find("ClientArea");
+        return QRect(client->mapFrom(scroll->viewport(), QPoint(0, 0)), scroll->viewport()->size())
+            .intersected(client->rect());
+    }
+
+    static QPoint pointIn(QRandomGenerator &random, const QRect &r)
+    {
+        return {random.bounded(r.left(), r.right() + 1), random.bounded(r.top(), r.bottom() + 1)};
+    }
+
+    // A click, or a drag from the board (in a column, on a label, above
+    // the board) to anywhere in view, sometimes broken off by Escape, a
+    // second button or a tower key.
+    QString pointerAction(QRandomGenerator &random)
+    {
+        const QRect visible = visibleClient();
+        QRect board = visible.intersected(QRect(0, 60, 1200, 340));
+        if (board.isEmpty())
+            board = visible;
+        boardBefore = w->board();
+        madeBefore = mode == Mode::Manual ? movesMade() : 0;
+        pointerActed = true;
+        onlyTheCarriedDiscLeft = true;
+
+        const QPoint from = pointIn(random, board);
+        const int kind = random.bounded(4);
+        if (kind == 0) {
+            w->pointerClick(from);
+            return QString("click at %1,%2").arg(from.x()).arg(from.y());
+        }
+        const QPoint to = pointIn(random, visible);
+        QString what = QString("drag %1,%2 to %3,%4").arg(from.x()).arg(from.y()).arg(to.x()).arg(to.y());
+        w->pointerPress(from);
+        const int steps = random.bounded(1, 4);
+        for (int step = 1; step <= steps; ++step) {
+            w->pointerMove(from + (to - from) * step / steps);
+            // While a disc is carried, its widget alone is hidden; the others
+            // stand where the board has them.
+            const hanoi::Board &b = w->board();
+            int hidden = 0;
+            for (int t = 1; t <= 3; ++t)
+                for (int level = 1; level <= b.HAUTEUR[t]; ++level) {
+                    QWidget *panel = w->find(QString("Panel%1").arg(b.PLANCHE[t][level]));
+                    if (!panel->isVisible())
+                        ++hidden;
+                    else if (panel->pos() != QPoint(400 * t - 200 - panel->width() / 2, 350 - 25 * level))
+                        onlyTheCarriedDiscLeft = false;
+                }
+            if (hidden != (w->find("DisqueEnMain")->isVisible() ? 1 : 0))
+                onlyTheCarriedDiscLeft = false;
+        }
+        if (kind == 3) {
+            QWidget *focus = QApplication::focusWidget();
+            QWidget *target = focus ? focus : w->form.get();
+            const int pick = random.bounded(mode == Mode::Manual ? 3 : 2);
+            if (pick == 0) {
+                QTest::keyClick(target, Qt::Key_Escape);
+                what += ", Escape";
+            } else if (pick == 1) {
+                w->pointerPress(to, Qt::RightButton);
+                w->pointerRelease(to, Qt::RightButton);
+                what += ", second button";
+            } else {
+                const int tower = random.bounded(1, 4);
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_0 + tower, Qt::NoModifier, QString::number(tower));
+                QApplication::sendEvent(target, &press);
+                what += QString(", key %1").arg(tower);
+            }
+        }
+        w->pointerRelease(to);
+        return what;
+    }
+
     void checkPages()
     {
         QTabWidget *notebook = w->notebook();
@@ -43,6 +168,8 @@ class RandomActionsTest : public QObject {
         for (int i = 2; i < 5; ++i)
             QVERIFY(notebook->isTabEnabled(i));
         QVERIFY(notebook->isTabEnabled(notebook->currentIndex()));
+        // The board hears the pointer in manual play only.
+        QCOMPARE(w->find("PlateauPointeur")->isVisible(), mode == Mode::Manual);
     }
 
     void checkMoveButtons()
@@ -161,6 +288,17 @@ class RandomActionsTest : public QObject {
             QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(tab).center());
             return QString("tab %1").arg(tab);
         }
+        if (roll < 41) {
+            // On a screen smaller than the window the client area scrolls.
+            auto *scroll = w->find<QScrollArea>("ClientScrollArea");
+            for (QScrollBar *bar : {scroll->horizontalScrollBar(), scroll->verticalScrollBar()})
+                bar->setValue(random.bounded(bar->minimum(), bar->maximum() + 1));
+            return QString("scrolled to %1,%2")
+                .arg(scroll->horizontalScrollBar()->value())
+                .arg(scroll->verticalScrollBar()->value());
+        }
+        if (roll < 52)
+            return pointerAction(random);
         // A click on any button of the page in view, usable or not.
         const QList<QPushButton *> buttons = w->notebook()->currentWidget()->findChildren<QPushButton *>();
         if (buttons.isEmpty())
@@ -192,6 +330,7 @@ private slots:
                 checkMoveButtons();
             if (mode == Mode::Automatic)
                 checkReplay();
+            checkPointerOutcome();
             if (QTest::currentTestFailed()) {
                 qWarning("failed after action %d (%s); replay with PILORINE_TEST_SEED=%u", action,
                          qPrintable(last), seed);

@@ -99,6 +99,34 @@ public:
 
     QString currentPage() const { return notebook()->currentWidget()->objectName(); }
 
+    // The pointer, as the platform sends it to the window: Qt finds the
+    // widget under it. Points are in the client area's pixels (the board's).
+    QPoint inWindow(QPoint client) const { return find("ClientArea")->mapTo(form.get(), client); }
+    void pointerPress(QPoint p, Qt::MouseButton b = Qt::LeftButton)
+    {
+        QTest::mousePress(form->windowHandle(), b, {}, inWindow(p));
+    }
+    void pointerMove(QPoint p) { QTest::mouseMove(form->windowHandle(), inWindow(p)); }
+    void pointerRelease(QPoint p, Qt::MouseButton b = Qt::LeftButton)
+    {
+        QTest::mouseRelease(form->windowHandle(), b, {}, inWindow(p));
+    }
+    void pointerClick(QPoint p)
+    {
+        pointerPress(p);
+        pointerRelease(p);
+    }
+    // Picks up what is at `from`, carries it by small steps, lets it go at `to`.
+    void pointerDrag(QPoint from, QPoint to)
+    {
+        pointerPress(from);
+        for (int step = 1; step <= 4; ++step)
+            pointerMove(from + (to - from) * step / 4);
+        pointerRelease(to);
+    }
+    // The middle of a tower's column, among its discs.
+    static QPoint column(int tower, int y = 300) { return {400 * tower - 200, y}; }
+
     // Every disc in play stands where the board has it; the others are hidden.
     void checkDiscWidgetsMatchBoard() const
     {

@@ -2,6 +2,7 @@
 
 #include "board/call_on_board.h"
 #include "board/disc_panel.h"
+#include "board/pointer_play.h"
 #include "board_description.h"
 #include "contrast.h"
 
@@ -41,6 +42,8 @@ BoardView::BoardView(const hanoi::Board &board, const std::array<std::uint16_t, 
     // Under each tower label, its role in the call the execution window
     // shows at work.
     callOnBoard_ = new CallOnBoard(this, towerLabels_, panels_);
+    // Over the discs and labels, which it leaves to be seen.
+    pointerPlay_ = new PointerPlay(this, board_, panels_, towerLabels_, AXE);
 }
 
 void BoardView::showDiscs(DISQUE n)
@@ -76,4 +79,20 @@ void BoardView::discPlaced(DISQUE d, TOUR t, std::uint8_t level)
     // What each tower holds, for a screen reader reading its label.
     for (TOUR tower = 1; tower <= 3; ++tower)
         towerLabels_[tower]->setAccessibleDescription(QString::fromStdString(hanoi::towerContents(board_, tower)));
+    showSource();
+    pointerPlay_->boardChanged();
+}
+
+void BoardView::markSource(TOUR t)
+{
+    source_ = t;
+    showSource();
+}
+
+// The chosen tower's top disc framed, whatever disc that is now.
+void BoardView::showSource()
+{
+    const DISQUE top = source_ != 0 && board_.HAUTEUR[source_] != 0 ? board_.top(source_) : 0;
+    for (DISQUE d = 1; d <= NMAX; ++d)
+        panels_[d]->setChosen(d == top);
 }

@@ -13,6 +13,7 @@
 
 class CallOnBoard;
 class DiscPanel;
+class PointerPlay;
 class QLabel;
 
 // Where each disc stands on screen, in client-area pixels.
@@ -30,6 +31,8 @@ public:
     const std::array<QLabel *, 4> &towerLabels() const { return towerLabels_; }  // [1..3]
     // The towers' roles in the call the execution window shows at work.
     CallOnBoard *callOnBoard() const { return callOnBoard_; }
+    // Manual play with the pointer, over the columns.
+    PointerPlay *pointerPlay() const { return pointerPlay_; }
 
     // The panel of disc d shows exactly while d <= n.
     void showDiscs(hanoi::DISQUE n);
@@ -43,14 +46,22 @@ public:
     // above `limit` (the notebook's top) when there is room.
     void fitToFont(int limit);
 
+    // The source tower a key or a click chose, waiting for its target (0:
+    // none): its top disc is framed.
+    void markSource(hanoi::TOUR t);
+
     // A disc was put down at `level` of tower `t`: its panel moves there.
     void discPlaced(hanoi::DISQUE d, hanoi::TOUR t, std::uint8_t level) override;
 
 private:
+    void showSource();
+
     const hanoi::Board &board_;
     const std::array<std::uint16_t, 4> &AXE;
     const std::array<std::uint16_t, 10> &DISCDL;
     std::array<DiscPanel *, 10> panels_{};
     std::array<QLabel *, 4> towerLabels_{};
     CallOnBoard *callOnBoard_ = nullptr;
+    PointerPlay *pointerPlay_ = nullptr;
+    hanoi::TOUR source_ = 0;
 };

@@ -5,12 +5,16 @@
 #include <QLabel>
 #include <QPainter>
 
-// While the execution window shows a call at work, the discs that call moves
-// are framed in orange, inside their navy rectangle; their numbers are
-// untouched.
+// Two marks may frame a disc, inside its navy rectangle, its number
+// untouched: in orange, while the execution window shows a call at work,
+// the discs that call moves; in yellow, in manual play, the top disc of the
+// source tower chosen by a key or a click, waiting for its target. Each has
+// its own flag, so setting one never clears the other; when both are set
+// the yellow frame goes inside the orange one.
 class DiscPanel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(bool framed READ isFramed)
+    Q_PROPERTY(bool chosen READ isChosen)
 
 public:
     using QLabel::QLabel;
@@ -26,22 +30,41 @@ public:
     }
     bool isFramed() const { return framed_; }
 
+    void setChosen(bool chosen)
+    {
+        if (chosen == chosen_)
+            return;
+        chosen_ = chosen;
+        update();
+    }
+    bool isChosen() const { return chosen_; }
+
 protected:
     void paintEvent(QPaintEvent *event) override
     {
         QLabel::paintEvent(event);
-        if (!framed_)
+        if (!framed_ && !chosen_)
             return;
         QPainter painter(this);
-        const QRect inside = contentsRect();
-        const QColor orange(0xE0, 0x70, 0x00);
-        const int w = kFrameWidth;
-        painter.fillRect(QRect(inside.left(), inside.top(), inside.width(), w), orange);
-        painter.fillRect(QRect(inside.left(), inside.bottom() - w + 1, inside.width(), w), orange);
-        painter.fillRect(QRect(inside.left(), inside.top(), w, inside.height()), orange);
-        painter.fillRect(QRect(inside.right() - w + 1, inside.top(), w, inside.height()), orange);
+        QRect inside = contentsRect();
+        if (framed_) {
+            frame(painter, inside, QColor(0xE0, 0x70, 0x00));
+            inside.adjust(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth);
+        }
+        if (chosen_)
+            frame(painter, inside, QColor(0xFF, 0xD8, 0x40));
     }
 
 private:
+    static void frame(QPainter &painter, const QRect &inside, const QColor &colour)
+    {
+        const int w = kFrameWidth;
+        painter.fillRect(QRect(inside.left(), inside.top(), inside.width(), w), colour);
+        painter.fillRect(QRect(inside.left(), inside.bottom() - w + 1, inside.width(), w), colour);
+        painter.fillRect(QRect(inside.left(), inside.top(), w, inside.height()), colour);
+        painter.fillRect(QRect(inside.right() - w + 1, inside.top(), w, inside.height()), colour);
+    }
+
     bool framed_ = false;
+    bool chosen_ = false;
 };

@@ -64,6 +64,7 @@ void ManualCoach::forgetSource()
 {
     towerKeys_.other();
     LabelSource->clear();
+    emit sourceChanged(0);
 }
 
 // The first move of the shortest way from here to the whole tower on tower
@@ -84,14 +85,7 @@ bool ManualCoach::keyPressed(const QKeyEvent &key, hanoi::MVT &move)
         return false;  // forgets nothing
     // A source tower, then a target tower.
     if (const hanoi::TOUR t = towerOfKey(key)) {
-        const hanoi::TowerKeys::Result typed = towerKeys_.tower(t);
-        LabelSource->setText(towerKeys_.pending() ? pendingSourceText(towerKeys_.pending()) : QString());
-        // Said too: a pupil who cannot see the label hears which tower the
-        // next key moves from.
-        if (towerKeys_.pending())
-            emit said(LabelSource->text());
-        if (typed.move)
-            move = typed.mvt;
+        towerChosen(t, move);
         return true;
     }
     // Any other key forgets the source; H asks for the hint.
@@ -101,6 +95,20 @@ bool ManualCoach::keyPressed(const QKeyEvent &key, hanoi::MVT &move)
         return true;
     }
     return false;
+}
+
+void ManualCoach::towerChosen(hanoi::TOUR t, hanoi::MVT &move)
+{
+    move = {};
+    const hanoi::TowerKeys::Result typed = towerKeys_.tower(t);
+    LabelSource->setText(towerKeys_.pending() ? pendingSourceText(towerKeys_.pending()) : QString());
+    emit sourceChanged(towerKeys_.pending());
+    // Said too: a pupil who cannot see the label hears which tower the next
+    // key or click moves from.
+    if (towerKeys_.pending())
+        emit said(LabelSource->text());
+    if (typed.move)
+        move = typed.mvt;
 }
 
 PlacedRows ManualCoach::rows(bool besideTheButtons)

@@ -34,6 +34,10 @@ public:
     // A key pressed on the manual page. Says whether it was used; `move` is
     // the move two tower keys asked for (T1 = 0 if none).
     bool keyPressed(const QKeyEvent &key, hanoi::MVT &move);
+    // A tower named by its key or by a click on its column: the first names
+    // the source, the second the target. `move` is the move the pair asked
+    // for (T1 = 0 if none).
+    void towerChosen(hanoi::TOUR t, hanoi::MVT &move);
 
     // Its rows, for the window's layout: the count and the typed source,
     // the hint's button, then the hint. Beside the buttons, the first two go
@@ -50,6 +54,8 @@ signals:
     // What it wrote for the pupil to read: the hint, why a move was refused,
     // or the typed source waiting for its target.
     void said(const QString &text);
+    // The source tower waiting for its target, or 0 when none waits.
+    void sourceChanged(hanoi::TOUR source);
 
 private:
     void giveHint();

@@ -3,6 +3,7 @@
 #include "board/board_view.h"
 #include "board/call_on_board.h"
 #include "board/disc_panel.h"
+#include "board/pointer_play.h"
 #include "board_description.h"
 #include "call_chain.h"
 #include "call_ranges.h"
@@ -169,6 +170,23 @@ void TForm1::connectManualPage()
     connect(coach_, &ManualCoach::hinted, this,
             [this](TOUR T1, TOUR T2) { ButtonMvt[T1][T2]->setFocus(Qt::OtherFocusReason); });
     connect(coach_, &ManualCoach::said, this, [this](const QString &text) { announcer_->say(spokenText(text)); });
+    connect(coach_, &ManualCoach::sourceChanged, client_, &BoardView::markSource);
+
+    // The pointer: a click names a tower as its key does, a drop asks for
+    // the move from the tower the disc was taken from.
+    PointerPlay *pointer = client_->pointerPlay();
+    connect(pointer, &PointerPlay::towerClicked, this, [this](TOUR t) {
+        hanoi::MVT chosen;
+        coach_->towerChosen(t, chosen);
+        if (chosen.T1)
+            askMove(chosen);
+    });
+    connect(pointer, &PointerPlay::dropped, this, [this](TOUR from, TOUR to) {
+        coach_->forgetSource();
+        if (to)
+            askMove({from, to});
+    });
+    connect(pointer, &PointerPlay::said, this, [this](const QString &text) { announcer_->say(spokenText(text)); });
 }
 
 void TForm1::connectAutomaticPage()
@@ -334,6 +352,7 @@ void TForm1::setPageState(PageState state)
     PageControl1->setVisible(true);
 
     pageState_ = state;
+    client_->pointerPlay()->setActive(manual);
     LabelBloc->clear();
     coach_->forgetSource();
     announcer_->forget();  // it spoke of the game left behind
@@ -553,15 +572,22 @@ bool TForm1::keyCommand(const QKeyEvent &key)
         // Two tower keys: the move's button, if usable.
         hanoi::MVT typed;
         const bool used = coach_->keyPressed(key, typed);
-        if (typed.T1) {
-            if (ButtonMvt[typed.T1][typed.T2]->isEnabled())
-                ButtonMvt[typed.T1][typed.T2]->click();
-            else
-                coach_->moveRefused(typed.T1, typed.T2);
-        }
+        if (typed.T1)
+            askMove(typed);
         return used;
     }
     return false;
+}
+
+// A move asked for by tower keys, clicks or a drop: made by its button when
+// the rules allow it, so that it counts and is said as any other; else the
+// hint's line says why not.
+void TForm1::askMove(hanoi::MVT move)
+{
+    if (ButtonMvt[move.T1][move.T2]->isEnabled())
+        ButtonMvt[move.T1][move.T2]->click();
+    else
+        coach_->moveRefused(move.T1, move.T2);
 }
 
 // In the execution window: the replay's keys, Escape closes it, Ctrl+Q

@@ -83,6 +83,7 @@ private:
     void sayBoard();
     void sayReplayPosition(const QString &after = {});
     bool keyCommand(const QKeyEvent &key);
+    void askMove(hanoi::MVT move);
     void stepInstruction(bool forward);
     bool replayKey(const QKeyEvent &key);
     bool executionWindowKey(const QKeyEvent &key);

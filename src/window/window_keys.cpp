@@ -27,7 +27,10 @@ bool WindowKeys::eventFilter(QObject *watched, QEvent *event)
     // (or, if it ignores the key, its parents) acts on it.
     QWidget *focus = QApplication::focusWidget();
     QWidget *receiver = focus ? focus : window_;
-    if (watched != receiver || receiver->window() != window_)
+    // A hidden window takes no keys, even where the platform has left it
+    // the focus (the execution window, hidden by a disc-count pick, would
+    // step a solution no longer on the board).
+    if (watched != receiver || receiver->window() != window_ || !window_->isVisible())
         return false;
     const auto &key = *static_cast<QKeyEvent *>(event);
     if (keeps_(receiver, key))
