@@ -175,9 +175,10 @@ private slots:
             << 4 << "" << "click 1 click 2" << "432 1 -" << 1 << "" << ""
             << "Disque 1, Tour 1 vers Tour 2. Coups joués : 1, minimum : 15.";
         QTest::newRow("one click chooses the source")
-            << 4 << "" << "click 3" << "4321 - -" << 0 << "" << "Tour 3 --> ?" << "";
-        QTest::newRow("the same tower twice") << 4 << "" << "click 1 click 1" << "4321 - -" << 0 << "" << "" << "";
-        QTest::newRow("a double click") << 4 << "" << "dclick 1" << "4321 - -" << 0 << "" << "" << "";
+            << 4 << "" << "click 3" << "4321 - -" << 0 << "" << "Tour 3 --> ?" << "Tour 3, puis ?";
+        QTest::newRow("the same tower twice")
+            << 4 << "" << "click 1 click 1" << "4321 - -" << 0 << "" << "" << "Tour 1, puis ?";
+        QTest::newRow("a double click") << 4 << "" << "dclick 1" << "4321 - -" << 0 << "" << "" << "Tour 1, puis ?";
         QTest::newRow("clicks: an empty source")
             << 4 << "" << "click 2 click 1" << "4321 - -" << 0 << "Impossible : Tour 2 est vide." << ""
             << "Impossible : Tour 2 est vide.";
@@ -192,7 +193,7 @@ private slots:
             << 3 << apart << "key 3 click 1" << "31 2 -" << 3 << "" << ""
             << "Disque 1, Tour 3 vers Tour 1. Coups joués : 3, minimum : 7.";
         QTest::newRow("Escape forgets a clicked source")
-            << 4 << "" << "click 1 esc click 3" << "4321 - -" << 0 << "" << "Tour 3 --> ?" << "";
+            << 4 << "" << "click 1 esc click 3" << "4321 - -" << 0 << "" << "Tour 3 --> ?" << "Tour 3, puis ?";
     }
     void gestures()
     {
