@@ -13,6 +13,8 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QBoxLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -148,10 +150,7 @@ void ExecutionWindow::createContents()
     LabelEtape->setMinimumHeight(3 * fontMetrics().lineSpacing());
     LabelEtape->setStyle(buttonStyle_);  // keeps the layouts of the texts it shows
 
-    auto *steps = new QHBoxLayout;
-    steps->addWidget(ReculeUneInstruction);
-    steps->addWidget(AvanceUneInstruction);
-    steps->addWidget(BoutonRetour);
+    steps_ = new QGridLayout;
     auto *language = new QHBoxLayout;
     language->addWidget(languageLabel);
     language->addWidget(ChoixLangage, 1);
@@ -163,7 +162,7 @@ void ExecutionWindow::createContents()
     right->addWidget(stackLabel);
     right->addWidget(PileAppels, 2);
     right->addWidget(LabelEtape);
-    right->addLayout(steps);
+    right->addLayout(steps_);
     callGuessing_ = new CallGuessing(this, right, replay_, buttonStyle_);
     connect(callGuessing_, &CallGuessing::promptChanged, this, [this] {
         showInstruction();
@@ -171,10 +170,11 @@ void ExecutionWindow::createContents()
     });
     connect(callGuessing_, &CallGuessing::said, this, &ExecutionWindow::said);
 
-    auto *layout = new QHBoxLayout(this);
-    layout->setContentsMargins(6, 6, 6, 6);
-    layout->addWidget(tree_->view(), 1);
-    layout->addLayout(right, 1);
+    layout_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
+    layout_->setContentsMargins(6, 6, 6, 6);
+    layout_->addWidget(tree_->view(), 1);
+    layout_->addLayout(right, 1);
+    setNarrow(false);
 
     // Tab goes left to right through the steps, then the game, the listing,
     // the calls and the tree.
@@ -319,6 +319,23 @@ void ExecutionWindow::hideEvent(QHideEvent *event)
     emit shownChanged(false);
 }
 
+// Wide, the tree beside the procedure and the steps in one row; narrow (a
+// strip beside the main window), the tree above and the steps in two rows.
+void ExecutionWindow::setNarrow(bool narrow)
+{
+    layout_->setDirection(narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
+    for (QWidget *b : {static_cast<QWidget *>(ReculeUneInstruction), static_cast<QWidget *>(AvanceUneInstruction),
+                       static_cast<QWidget *>(BoutonRetour)})
+        steps_->removeWidget(b);
+    steps_->addWidget(ReculeUneInstruction, 0, 0);
+    steps_->addWidget(AvanceUneInstruction, 0, 1);
+    if (narrow)
+        steps_->addWidget(BoutonRetour, 1, 0, 1, 2);
+    else
+        steps_->addWidget(BoutonRetour, 0, 2);
+    layout_->activate();
+}
+
 // Room for the listing's longest line and the tree's rows at the font.
 QSize ExecutionWindow::wantedSize() const
 {
@@ -343,10 +360,27 @@ void ExecutionWindow::place()
     const QRect inside = mainWindow_->geometry();
     const QMargins margins(inside.left() - main.left(), inside.top() - main.top(), main.right() - inside.right(),
                            main.bottom() - inside.bottom());
-    const QSize least(std::min(480, wantedSize().width()), std::min(400, wantedSize().height()));
+    const QRect available = mainWindow_->screen()->availableGeometry();
     const std::vector<QRect> keepClear = keepClear_ ? keepClear_() : std::vector<QRect>{};
-    setGeometry(secondWindowPlace(mainWindow_->screen()->availableGeometry(), main, margins, wantedSize(), least,
-                                  keepClear));
+    // Wide beside the main window; else a narrow strip beside it; else wide
+    // where it covers the least.
+    setNarrow(false);
+    // Side by side, the tree and the procedure each need most of their room.
+    const QSize wanted = wantedSize().expandedTo(layout_->totalMinimumSize());
+    const QSize least = QSize(wanted.width() * 3 / 4, std::min(wanted.height(), 400)).expandedTo(layout_->totalMinimumSize());
+    SecondWindowPlace at = secondWindowPlace(available, main, margins, wanted, least, keepClear);
+    if (!at.beside) {
+        setNarrow(true);
+        const QSize narrowLeast = layout_->totalMinimumSize().expandedTo({0, std::min(wanted.height(), 400)});
+        // As tall as the screen: the tree takes the upper half.
+        const SecondWindowPlace strip = secondWindowPlace(
+            available, main, margins, {narrowLeast.width(), available.height()}, narrowLeast, keepClear);
+        if (strip.beside)
+            at = strip;
+        else
+            setNarrow(false);
+    }
+    setGeometry(at.contents);
 }
 
 Listing ExecutionWindow::listing() const

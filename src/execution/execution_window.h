@@ -15,6 +15,8 @@
 #include <vector>
 
 class CallGuessing;
+class QBoxLayout;
+class QGridLayout;
 class CallTree;
 class ListingDelegate;
 class QComboBox;
@@ -72,6 +74,7 @@ protected:
 private:
     void createContents();
     void place();
+    void setNarrow(bool narrow);
     QSize wantedSize() const;
     void showPosition();
     void fillListing();
@@ -97,6 +100,8 @@ private:
     QPushButton *AvanceUneInstruction = nullptr;
     QPushButton *BoutonRetour = nullptr;
     CallGuessing *callGuessing_ = nullptr;
+    QBoxLayout *layout_ = nullptr;
+    QGridLayout *steps_ = nullptr;
 
     bool placed_ = false;
     bool focusPlaced_ = false;  // the focus was put on the steps once

@@ -19,8 +19,8 @@ long long covered(const QRect &frame, const std::vector<QRect> &keepClear)
 
 }  // namespace
 
-QRect secondWindowPlace(const QRect &available, const QRect &main, const QMargins &margins, QSize wanted,
-                        QSize least, const std::vector<QRect> &keepClear)
+SecondWindowPlace secondWindowPlace(const QRect &available, const QRect &main, const QMargins &margins,
+                                    QSize wanted, QSize least, const std::vector<QRect> &keepClear)
 {
     const QSize border(margins.left() + margins.right(), margins.top() + margins.bottom());
     const QSize full = (wanted + border).boundedTo(available.size());
@@ -54,7 +54,8 @@ QRect secondWindowPlace(const QRect &available, const QRect &main, const QMargin
         beside.emplace_back(clampX(main.left(), full.width()), main.top() - h, full.width(), h);
     }
     QRect frame;
-    if (!beside.empty()) {
+    const bool roomBeside = !beside.empty();
+    if (roomBeside) {
         // The roomiest.
         frame = *std::max_element(beside.begin(), beside.end(), [](const QRect &a, const QRect &b) {
             return static_cast<long long>(a.width()) * a.height() < static_cast<long long>(b.width()) * b.height();
@@ -81,5 +82,5 @@ QRect secondWindowPlace(const QRect &available, const QRect &main, const QMargin
                 }
         }
     }
-    return frame.marginsRemoved(margins);
+    return {frame.marginsRemoved(margins), roomBeside};
 }

@@ -9,9 +9,14 @@
 
 #include <vector>
 
+struct SecondWindowPlace {
+    QRect contents;       // the window's geometry, its frame not included
+    bool beside = false;  // beside the main window, covering none of it
+};
+
 // `main` is the main window's frame, `margins` the frame's border around a
 // window's contents (left, top, right, bottom, as the main window has them),
 // `wanted` and `least` the contents' sizes, and `keepClear` the areas, in
-// screen coordinates, not to cover. Gives the contents' geometry.
-QRect secondWindowPlace(const QRect &available, const QRect &main, const QMargins &margins, QSize wanted,
-                        QSize least, const std::vector<QRect> &keepClear);
+// screen coordinates, not to cover.
+SecondWindowPlace secondWindowPlace(const QRect &available, const QRect &main, const QMargins &margins, QSize wanted,
+                                    QSize least, const std::vector<QRect> &keepClear);
