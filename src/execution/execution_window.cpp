@@ -293,8 +293,22 @@ void ExecutionWindow::showEvent(QShowEvent *event)
     // Made when first needed, so that start-up pays nothing for it.
     if (!tree_)
         createContents();
-    if (!placed_)
+    if (!placed_) {
         place();
+        // Once laid out and framed, a window its controls made larger than
+        // asked is brought back inside the screen.
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                const QRect available = mainWindow_->screen()->availableGeometry();
+                const QRect frame = frameGeometry();
+                if (available.contains(frame))
+                    return;
+                move(pos() + QPoint(std::min(0, available.right() - frame.right()),
+                                    std::min(0, available.bottom() - frame.bottom())));
+            },
+            Qt::QueuedConnection);
+    }
     showPosition();
     QWidget::showEvent(event);
     emit shownChanged(true);
@@ -380,7 +394,14 @@ void ExecutionWindow::place()
         else
             setNarrow(false);
     }
-    setGeometry(at.contents);
+    // A window its controls make larger than asked is kept inside the
+    // screen all the same.
+    QRect contents = at.contents;
+    contents.setSize(contents.size().expandedTo(minimumSizeHint()).boundedTo(available.size() - QSize(
+        margins.left() + margins.right(), margins.top() + margins.bottom())));
+    contents.moveRight(std::min(contents.right(), available.right() - margins.right()));
+    contents.moveBottom(std::min(contents.bottom(), available.bottom() - margins.bottom()));
+    setGeometry(contents);
 }
 
 Listing ExecutionWindow::listing() const
