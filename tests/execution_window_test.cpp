@@ -192,8 +192,25 @@ private slots:
                               "    else:", "        hanoi(n - 1, source, but, transit)",
                               "        deplace(source, but)", "        hanoi(n - 1, transit, source, but)"}));
         QCOMPARE(codeRow(w), -1);
-        goTo(w, 2);
-        QCOMPARE(step(w), QString("n = 3 : la condition n == 1 est fausse."));
+        // In Python's notation, on screen and aloud.
+        const struct {
+            std::uint32_t p;
+            const char *says, *spoken;
+        } python[] = {
+            {2, "n = 3 : la condition n == 1 est fausse.", "Ligne 2, if n égale 1 : n = 3, la condition est fausse."},
+            {3, "hanoi(3, 1, 2, 3) appelle hanoi(2, 1, 3, 2).",
+             "Ligne 5, hanoi de n moins 1, source, but, transit : hanoi de 3, 1, 2, 3 appelle hanoi de 2, 1, 3, 2."},
+            {10, "Fin de hanoi(1, 1, 2, 3) : le disque 1 est sur Tour 3 ; retour dans hanoi(2, 1, 3, 2).",
+             "Ligne 3, retour : Fin de hanoi de 1, 1, 2, 3 : le disque 1 est sur Tour 3 ; retour dans hanoi de 2, 1, 3, "
+             "2."},
+        };
+        for (const auto &row : python) {
+            goTo(w, row.p + 1);
+            said.clear();
+            w.button("ReculeUneInstruction")->click();
+            QCOMPARE(step(w), QString(row.says));
+            QCOMPARE(spokenText(said.front().front().toString()), QString(row.spoken));
+        }
         goTo(w, 10);  // the end of hanoi(1, 1, 2, 3): its last line was 3, marked as a return
         QCOMPARE(codeRow(w), 2);
         QVERIFY(w.find<QListWidget>("ListeCode")->item(2)->data(Qt::AccessibleTextRole).toString().startsWith(
@@ -309,9 +326,7 @@ private slots:
         key(Qt::Key_Left, Qt::ShiftModifier);
         QCOMPARE(instruction(w), 1u);
 
-        QWidget *window = w.openExecutionWindow();
-        QApplication::setActiveWindow(window);
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget *window = w.openActiveExecutionWindow();
         auto *code = w.find<QListWidget>("ListeCode");
         code->setFocus();
         QCOMPARE(code->currentRow(), 0);  // the pupil's cursor starts on the line at work
@@ -369,9 +384,7 @@ private slots:
         WindowDriver w;
         w.activate();
         w.openReplay(3);
-        QWidget *window = w.openExecutionWindow();
-        QApplication::setActiveWindow(window);
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget *window = w.openActiveExecutionWindow();
         w.pickCount(1);
         QVERIFY(!window->isVisible());
         QApplication::processEvents();
@@ -442,9 +455,7 @@ private slots:
         WindowDriver w;
         w.activate();
         w.openReplay(4);
-        QWidget *window = w.openExecutionWindow();
-        QApplication::setActiveWindow(window);
-        QVERIFY(QTest::qWaitForWindowActive(window));
+        QWidget *window = w.openActiveExecutionWindow();
         QCOMPARE(QApplication::focusWidget(), w.button("AvanceUneInstruction"));
         for (const auto &[k, m] : {std::pair{Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Right, Qt::ShiftModifier},
                                    {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Right, Qt::ControlModifier},

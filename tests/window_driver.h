@@ -88,6 +88,17 @@ public:
         return window;
     }
 
+    // Opens the execution window and makes it the active one, so that keys
+    // reach its focus.
+    QWidget *openActiveExecutionWindow()
+    {
+        QWidget *window = openExecutionWindow();
+        QApplication::setActiveWindow(window);
+        if (!QTest::qWaitForWindowActive(window))
+            qFatal("the execution window did not become active");
+        return window;
+    }
+
     // Clicks a button only if the user could: enabled and on a usable page.
     bool clickIfUsable(QPushButton *b)
     {
