@@ -233,8 +233,7 @@ QString ExecutionWindow::spokenStep() const
     QString prompt = callGuessing_ ? callGuessing_->prompt() : QString();
     if (!prompt.isEmpty())
         prompt += QStringLiteral(" Tapez la source puis le transit.");
-    const QStringList lines = listingLines(listing(), lessonListing());
-    return spokenInstruction(replay_->trace(), replay_->instruction(), listing(), lines, prompt);
+    return spokenInstruction(replay_->trace(), replay_->instruction(), listing(), lines_, prompt);
 }
 
 bool ExecutionWindow::keyPressed(const QKeyEvent &key)
@@ -435,7 +434,8 @@ void ExecutionWindow::fillListing()
     showing_ = true;
     ListeCode->clear();
     int row = 0;
-    for (const QString &line : listingLines(listing(), lessonListing())) {
+    lines_ = listingLines(listing(), lessonListing());
+    for (const QString &line : lines_) {
         const int r = row++;
         ListeCode->addItem(new DescribedRow(line, [this, r] { return describeRow(ListeCode, r); }));
     }

@@ -8,6 +8,7 @@
 #include "types.h"
 
 #include <QRect>
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
@@ -103,6 +104,7 @@ private:
     QBoxLayout *layout_ = nullptr;
     QGridLayout *steps_ = nullptr;
 
+    QStringList lines_;  // the listing shown, kept for what a step says
     bool placed_ = false;
     bool focusPlaced_ = false;  // the focus was put on the steps once
     bool showing_ = false;  // the lists are being set from the replay

@@ -13,8 +13,17 @@ bool ListingDelegate::setRunning(int row, bool returning)
 
 int ListingDelegate::marginWidth(const QFontMetrics &metrics) const
 {
-    // Two digits, the return mark and a space on each side.
-    return numbered_ ? metrics.horizontalAdvance(QStringLiteral(" 00\u21a9 ")) : 0;
+    if (!numbered_)
+        return 0;
+    // Two digits, the return mark and a space on each side. The metrics say
+    // their font only through what they measure: a row's height and an
+    // average character's width tell one font from another here.
+    const QString font = QString::number(metrics.height()) + QLatin1Char('/') + QString::number(metrics.averageCharWidth());
+    if (font != marginFont_) {
+        marginFont_ = font;
+        margin_ = metrics.horizontalAdvance(QStringLiteral(" 00\u21a9 "));
+    }
+    return margin_;
 }
 
 void ListingDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
@@ -44,7 +53,14 @@ void ListingDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
 
 QSize ListingDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    QSize size = CachedTextDelegate::sizeHint(option, index);
-    size.rwidth() += marginWidth(option.fontMetrics) + 2 * option.fontMetrics.averageCharWidth();
-    return size;
+    const QString key = option.font.key() + QChar(0x1f) + index.data(Qt::DisplayRole).toString();
+    auto found = sizes_.constFind(key);
+    if (found == sizes_.constEnd()) {
+        if (sizes_.size() > 256)
+            sizes_.clear();
+        QSize size = CachedTextDelegate::sizeHint(option, index);
+        size.rwidth() += marginWidth(option.fontMetrics) + 2 * option.fontMetrics.averageCharWidth();
+        found = sizes_.insert(key, size);
+    }
+    return *found;
 }

@@ -24,6 +24,10 @@ public:
 
 private:
     bool numbered_;
+    // Measured once per font: a step repaints rows, and every row asks.
+    mutable QString marginFont_;
+    mutable int margin_ = 0;
+    mutable QHash<QString, QSize> sizes_;
     int running_ = -1;
     bool returning_ = false;
 };
