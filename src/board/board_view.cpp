@@ -76,4 +76,5 @@ void BoardView::discPlaced(DISQUE d, TOUR t, std::uint8_t level)
     // What each tower holds, for a screen reader reading its label.
     for (TOUR tower = 1; tower <= 3; ++tower)
         towerLabels_[tower]->setAccessibleDescription(QString::fromStdString(hanoi::towerContents(board_, tower)));
+    emit changed();
 }

@@ -9,6 +9,9 @@
 
 #include <QObject>
 
+#include <cstdint>
+#include <vector>
+
 class QKeyEvent;
 class QLabel;
 class QPushButton;
@@ -43,6 +46,9 @@ public:
     QWidget *firstControl() const;
     // Moves made since "Mode manuel".
     int movesMade() const { return movesMade_; }
+    // The positions of the game since "Mode manuel", the first the full
+    // tower (indices of the graph of positions).
+    const std::vector<std::uint32_t> &path() const { return path_; }
 
 signals:
     // The hint's move, whose button should take the focus.
@@ -60,5 +66,6 @@ private:
     QPushButton *BoutonIndice = nullptr;
     QLabel *LabelIndice = nullptr;
     int movesMade_ = 0;
+    std::vector<std::uint32_t> path_;
     hanoi::TowerKeys towerKeys_;
 };

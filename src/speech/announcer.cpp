@@ -12,6 +12,7 @@ namespace {
 
 const char *const kNotificationName = "Annonces";
 const char *const kExecutionWindowName = "FenetreAppels";
+const char *const kGraphWindowName = "FenetreGraphe";
 const char *const kCountName = "NbDisques";
 
 QAccessibleInterface *roles(const QString &, QObject *object)
@@ -20,7 +21,8 @@ QAccessibleInterface *roles(const QString &, QObject *object)
         return nullptr;
     if (object->objectName() == QLatin1String(kNotificationName))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
-    if (object->objectName() == QLatin1String(kExecutionWindowName))
+    if (object->objectName() == QLatin1String(kExecutionWindowName)
+        || object->objectName() == QLatin1String(kGraphWindowName))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     if (object->objectName() == QLatin1String(kCountName))
         if (auto *combo = qobject_cast<QComboBox *>(object))

@@ -37,7 +37,7 @@ private:
 };
 
 // The accessible roles the toolkit does not give by itself: the announcer's
-// Notification, Window for the execution window (a plain widget shown as a
-// window), and the disc-count drop-down named by its label. Installed once,
-// before those objects are first asked for.
+// Notification, Window for the execution window and the graph window (plain
+// widgets shown as windows), and the disc-count drop-down named by its
+// label. Installed once, before those objects are first asked for.
 void installAccessibleRoles();

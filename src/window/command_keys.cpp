@@ -26,3 +26,8 @@ bool isBoardKey(const QKeyEvent &key)
 {
     return key.key() == Qt::Key_T && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
+
+bool isGraphKey(const QKeyEvent &key)
+{
+    return key.key() == Qt::Key_G && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}

@@ -21,3 +21,6 @@ bool replayKey(const QKeyEvent &key, const ReplayButtons &buttons,
 
 // T, alone or with Shift: the pupil asks what the towers hold.
 bool isBoardKey(const QKeyEvent &key);
+
+// G, alone or with Shift: the graph of positions.
+bool isGraphKey(const QKeyEvent &key);
