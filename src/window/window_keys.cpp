@@ -29,6 +29,10 @@ bool WindowKeys::eventFilter(QObject *watched, QEvent *event)
     QWidget *receiver = focus ? focus : window_;
     if (watched != receiver || receiver->window() != window_)
         return false;
+    // A hidden window keeps its focus widget, which keys sent to it still
+    // reach: a closed execution window must not step a replay that is gone.
+    if (!window_->isVisible())
+        return false;
     const auto &key = *static_cast<QKeyEvent *>(event);
     if (keeps_(receiver, key))
         return false;
