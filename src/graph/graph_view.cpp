@@ -53,6 +53,8 @@ GraphView::GraphView(QWidget *parent) : QWidget(parent)
     setAccessibleName("Graphe des positions");
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);  // the pointer's shape over a position one move away
+    // The pupil plays in the main window and points at the graph.
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     // Every paint covers its whole region with the picture.
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMinimumSize(160, 140);
@@ -308,7 +310,7 @@ void GraphView::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     drawCache(painter, event->rect());
     if (graph_)
-        drawMarks(painter, QRectF(event->rect()));
+        drawMarks(painter, event->region());
     if (hasFocus()) {
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setPen(QPen(palette().color(QPalette::Highlight), 2));
@@ -317,37 +319,56 @@ void GraphView::paintEvent(QPaintEvent *event)
     }
 }
 
-// Each segment drawn on its own, in the path's order, where it reaches the
-// region: a repaint of part of the view draws there exactly what a repaint
-// of all of it would.
-void GraphView::drawSegments(QPainter &painter, const QRectF &rect, const std::vector<std::uint32_t> &path,
-                             std::size_t first, std::size_t last, const QColor &colour, double width) const
+// The segments that reach the region, so that a repaint of part of the view
+// draws there exactly what a repaint of all of it would. A path that never
+// comes back on itself is drawn in runs of consecutive segments, far fewer
+// strokes; one that may (the pupil's) segment by segment in its order, or a
+// segment drawn twice would be blended twice in one repaint and once in
+// another.
+void GraphView::drawSegments(QPainter &painter, const QRegion &region, const std::vector<std::uint32_t> &path,
+                             std::size_t first, std::size_t last, const QColor &colour, double width,
+                             bool simple) const
 {
     painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     const double reach = width / 2 + 1;
+    const QRect bounds = region.boundingRect();
+    QPolygonF run;
+    const auto flush = [&] {
+        if (run.size() > 1)
+            painter.drawPolyline(run);
+        run.clear();
+    };
     for (std::size_t i = first; i < last && i + 1 < path.size(); ++i) {
         const QPointF a = pointAt(path[i]), b = pointAt(path[i + 1]);
-        if (rect.intersects(QRectF(a, b).normalized().adjusted(-reach, -reach, reach, reach)))
+        const QRect r = QRectF(a, b).normalized().adjusted(-reach, -reach, reach, reach).toAlignedRect();
+        if (!r.intersects(bounds) || !region.intersects(r)) {
+            flush();
+        } else if (!simple) {
             painter.drawLine(a, b);
+        } else {
+            if (run.isEmpty())
+                run << a;
+            run << b;
+        }
     }
+    flush();
 }
 
-void GraphView::drawMarks(QPainter &painter, const QRectF &rect) const
+void GraphView::drawMarks(QPainter &painter, const QRegion &region) const
 {
     painter.setRenderHint(QPainter::Antialiasing, true);
     const double width = markWidth();
     if (marks_.automatic) {
         const std::vector<std::uint32_t> &solution = graph_->solutionPath();
-        drawSegments(painter, rect, solution, 0, solution.size() - 1, kSolutionColour, width);
+        drawSegments(painter, region, solution, 0, solution.size() - 1, kSolutionColour, width, true);
         if (marks_.move > 0 && marks_.move < solution.size())
-            drawSegments(painter, rect, solution, marks_.move - 1, marks_.move, kMoveColour, 1.8 * width);
+            drawSegments(painter, region, solution, marks_.move - 1, marks_.move, kMoveColour, 1.8 * width, true);
     }
     if (marks_.manual) {
-        drawSegments(painter, rect, marks_.trail, 0, marks_.trail.size(), kTrailColour, width);
-        drawSegments(painter, rect, marks_.ahead, 0, marks_.ahead.size(), kAheadColour, width);
+        drawSegments(painter, region, marks_.trail, 0, marks_.trail.size(), kTrailColour, width, false);
+        drawSegments(painter, region, marks_.ahead, 0, marks_.ahead.size(), kAheadColour, width, true);
     }
-    const QRectF mark = currentRect(marks_.current);
-    if (rect.intersects(mark)) {
+    if (region.intersects(currentRect(marks_.current).toAlignedRect())) {
         const QPointF c = pointAt(marks_.current);
         const double r = currentRadius();
         painter.setPen(Qt::NoPen);

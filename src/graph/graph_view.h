@@ -98,9 +98,9 @@ private:
     void renderCache();
     bool cacheCovers() const;
     void drawCache(QPainter &painter, const QRect &rect);
-    void drawMarks(QPainter &painter, const QRectF &rect) const;
-    void drawSegments(QPainter &painter, const QRectF &rect, const std::vector<std::uint32_t> &path,
-                      std::size_t first, std::size_t last, const QColor &colour, double width) const;
+    void drawMarks(QPainter &painter, const QRegion &region) const;
+    void drawSegments(QPainter &painter, const QRegion &region, const std::vector<std::uint32_t> &path,
+                      std::size_t first, std::size_t last, const QColor &colour, double width, bool simple) const;
     QRectF segmentsRect(const std::vector<std::uint32_t> &path, std::size_t first, std::size_t last) const;
     QRectF currentRect(std::uint32_t index) const;
     std::optional<std::uint32_t> positionNear(QPointF at) const;

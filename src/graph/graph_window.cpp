@@ -31,6 +31,39 @@ hanoi::Area area(const QRect &r)
     return {r.x(), r.y(), r.width(), r.height()};
 }
 
+// The row of a label whose text changes at every move. The label is outside
+// any layout, so that a new text lays nothing out again (the legend's rich
+// text would be measured anew each time): only the label is drawn again. The
+// row is as tall as the longest text needs at its width.
+class SteadyRow : public QWidget {
+public:
+    SteadyRow(QWidget *parent, QString longest) : QWidget(parent), longest_(std::move(longest))
+    {
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+    QLabel *label = nullptr;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        const QMargins m = label->contentsMargins();
+        return fontMetrics()
+                   .boundingRect(QRect(0, 0, std::max(1, width - m.left() - m.right()), 1 << 20), Qt::TextWordWrap,
+                                 longest_)
+                   .height()
+               + m.top() + m.bottom();
+    }
+    QSize sizeHint() const override { return {0, heightForWidth(width() > 0 ? width() : 300)}; }
+
+protected:
+    void resizeEvent(QResizeEvent *) override { label->setGeometry(rect()); }
+
+private:
+    QString longest_;
+};
+
 QString swatch(const QColor &colour, const char *glyphs)
 {
     return QString("<span style=\"color:%1\">%2</span>").arg(colour.name(), QString::fromUtf8(glyphs));
@@ -72,7 +105,11 @@ void GraphWindow::createContents()
         return l;
     };
     LabelGraphe = label("LabelGraphe");
+    auto *positionRow = new SteadyRow(texts_, distanceText((1u << hanoi::NMAX) - 1));
     LabelPosition = label("LabelPosition");
+    LabelPosition->setParent(positionRow);
+    LabelPosition->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    positionRow->label = LabelPosition;
     LabelLegende = label("LabelLegende");
     LabelLegende->setTextFormat(Qt::RichText);
     BoutonAjuster = new QPushButton("Ajuster", texts_);
@@ -91,7 +128,7 @@ void GraphWindow::createContents()
     auto *texts = new QVBoxLayout(texts_);
     texts->setContentsMargins(0, 0, 0, 0);
     texts->addWidget(LabelGraphe);
-    texts->addWidget(LabelPosition);
+    texts->addWidget(positionRow);
     texts->addLayout(bottom);
     texts->addStretch(1);
     layout_ = new QBoxLayout(QBoxLayout::TopToBottom, this);
@@ -163,8 +200,18 @@ void GraphWindow::place()
                            {kLeastSize.width() + frame.width(), kLeastSize.height() + frame.height()}, near.x(), near.y());
     resize(placed.width - frame.width(), placed.height - frame.height());
     move(placed.x, placed.y);
-    // The frame is known once shown: its title bar must be on the screen.
-    QMetaObject::invokeMethod(this, &GraphWindow::keepFrameOnScreen, Qt::QueuedConnection);
+    framePending_ = true;
+}
+
+// Once shown, the window manager's frame is known: its title bar must be on
+// the screen.
+void GraphWindow::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (framePending_) {
+        framePending_ = false;
+        QMetaObject::invokeMethod(this, &GraphWindow::keepFrameOnScreen, Qt::QueuedConnection);
+    }
 }
 
 void GraphWindow::keepFrameOnScreen()

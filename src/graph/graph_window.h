@@ -63,6 +63,7 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
 
 private:
     void createContents();
@@ -83,6 +84,7 @@ private:
     Mode legendFor_ = Mode::Idle;
     std::unique_ptr<hanoi::StateGraph> graph_;  // for the current disc count
     bool placed_ = false;
+    bool framePending_ = false;  // placed, its frame not yet seen
     bool catchingUp_ = false;  // an update is on its way
 
     QBoxLayout *layout_ = nullptr;
