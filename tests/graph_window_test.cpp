@@ -76,6 +76,24 @@ class GraphWindowTest : public QObject {
     }
 
 private slots:
+    // Its button sits in the strip above the board, in every mode, as wide
+    // as its caption.
+    void buttonAboveTheBoard()
+    {
+        WindowDriver w;
+        QPushButton *b = w.button("BoutonGraphe");
+        QCOMPARE(b->text(), QString("Graphe des positions"));
+        QCOMPARE(b->pos(), QPoint(16, 68));
+        QCOMPARE(b->height(), 25);
+        QVERIFY(b->width() >= b->sizeHint().width());
+        QVERIFY(b->geometry().bottom() < 100 && b->geometry().right() < 600);
+        for (const char *mode : {"MenuModeManuel", "MenuModeAutomatic"}) {
+            w.menu(mode);
+            QVERIFY2(b->isVisible() && b->isEnabled(), mode);
+        }
+        QVERIFY(w.openGraphWindow()->isVisible());
+    }
+
     // The graph's size for the disc count, and how far the goal is from the
     // start, with a no-break space before the colon and between thousands.
     void labelsForEachCount_data()

@@ -245,31 +245,32 @@ void GraphView::renderCache()
         }
     }
 
-    // The names: each sub-triangle's, beside it, and the start and the goal.
+    // The names: each sub-triangle's beside it, the start left of its
+    // corner, the goal right of its corner, above the bottom side's names.
     p.setPen(ink);
     p.setFont(font());
     const QFontMetricsF fm(font());
-    const auto write = [&](QPointF anchor, const QString &text, Qt::Alignment side) {
-        const double w = fm.horizontalAdvance(text), h = fm.height();
-        double x = anchor.x(), y = anchor.y();
-        if (side & Qt::AlignRight)
-            x -= w;
-        else if (side & Qt::AlignHCenter)
-            x -= w / 2;
-        if (side & Qt::AlignVCenter)
-            y -= h / 2;
-        p.drawText(QRectF(x, y, w + 1, h), Qt::AlignLeft | Qt::AlignTop, text);
+    const double rowHeight = fm.height();
+    const auto write = [&](double left, double top, const QString &text) {
+        p.drawText(QRectF(left, top, fm.horizontalAdvance(text) + 1, rowHeight), Qt::AlignLeft | Qt::AlignTop, text);
     };
     const QPointF top = at(viewport_.toView(hanoi::cornerPoint(1)));
     const QPointF goal = at(viewport_.toView(hanoi::cornerPoint(3)));
     const QPointF upperRight = at(viewport_.toView({0.5 + 1.0 / 12, kHeight / 6}));
-    write(top - QPointF(kLabelGap, 0), QStringLiteral("d\u00e9part"), Qt::AlignRight | Qt::AlignVCenter);
-    write(goal + QPointF(kLabelGap, 0), QStringLiteral("but"), Qt::AlignLeft | Qt::AlignVCenter);
-    write(upperRight + QPointF(kLabelGap, 0), largestDiscText(n, 1), Qt::AlignLeft | Qt::AlignVCenter);
-    write(at(viewport_.toView({0.25, kHeight})) + QPointF(0, kLabelGap / 2.0), largestDiscText(n, 2),
-          Qt::AlignHCenter | Qt::AlignTop);
-    write(at(viewport_.toView({0.75, kHeight})) + QPointF(0, kLabelGap / 2.0), largestDiscText(n, 3),
-          Qt::AlignHCenter | Qt::AlignTop);
+    const QString start = QStringLiteral("d\u00e9part");
+    write(top.x() - kLabelGap - fm.horizontalAdvance(start), top.y() - rowHeight / 2, start);
+    write(goal.x() + kLabelGap, goal.y() - rowHeight, QStringLiteral("but"));
+    write(upperRight.x() + kLabelGap, upperRight.y() - rowHeight / 2, largestDiscText(n, 1));
+    // Under the bottom side, each centred under its sub-triangle, but never
+    // across the middle, where the other's begins.
+    const double middle = at(viewport_.toView({0.5, kHeight})).x();
+    const double below = goal.y() + kLabelGap / 2.0;
+    const QString left = largestDiscText(n, 2), right = largestDiscText(n, 3);
+    const double leftWidth = fm.horizontalAdvance(left), rightWidth = fm.horizontalAdvance(right);
+    write(std::min(at(viewport_.toView({0.25, kHeight})).x() - leftWidth / 2, middle - kLabelGap / 2.0 - leftWidth),
+          below, left);
+    write(std::max(at(viewport_.toView({0.75, kHeight})).x() - rightWidth / 2, middle + kLabelGap / 2.0), below,
+          right);
 }
 
 bool GraphView::cacheCovers() const
