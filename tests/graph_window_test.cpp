@@ -369,8 +369,9 @@ private slots:
     }
 
     // G opens the window from the main window; there + and − zoom around
-    // the current position, 0 fits, T says the board and how far the goal
-    // is, the tower keys play, Escape closes it and Ctrl+Q quits.
+    // the current position, Alt and the arrows pan, 0 fits, T says the board
+    // and how far the goal is, the tower keys play, Escape closes it and
+    // Ctrl+Q quits.
     void keys()
     {
         WindowDriver w;
@@ -395,6 +396,17 @@ private slots:
         key(Qt::Key_Minus);
         QCOMPARE(v->viewport().zoom(), 1.25);
         QVERIFY((v->pointAt(position(w)) - current).manhattanLength() < 1e-6);  // around the current position
+        // Alt and the arrows look further away, as a drag does.
+        for (int i = 0; i < 3; ++i)
+            key(Qt::Key_Plus);
+        const QPointF zoomed = v->pointAt(position(w));
+        key(Qt::Key_Down, Qt::AltModifier);
+        QCOMPARE(v->pointAt(position(w)).y(), zoomed.y() - v->height() / 4);
+        key(Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(v->pointAt(position(w)).x(), zoomed.x() + v->width() / 4);
+        key(Qt::Key_Up, Qt::AltModifier);
+        key(Qt::Key_Right, Qt::AltModifier);
+        QCOMPARE(v->pointAt(position(w)), zoomed);
         key(Qt::Key_0);
         QCOMPARE(v->viewport().zoom(), 1.0);
         QTRY_VERIFY(v->settled());

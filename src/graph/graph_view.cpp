@@ -169,6 +169,14 @@ void GraphView::zoomBy(double factor)
     zoomChanged();
 }
 
+void GraphView::panBy(int dx, int dy)
+{
+    viewport_.panBy(dx, dy);
+    if (!cacheCovers())
+        invalidateCache();
+    update();
+}
+
 // Until the zoom ends, the cached picture is shown scaled.
 void GraphView::zoomChanged()
 {
@@ -526,11 +534,8 @@ void GraphView::mouseMoveEvent(QMouseEvent *event)
             setCursor(Qt::ClosedHandCursor);
         }
         if (dragging_) {
-            viewport_.panBy(p.x() - lastAt_.x(), p.y() - lastAt_.y());
+            panBy(p.x() - lastAt_.x(), p.y() - lastAt_.y());
             lastAt_ = p;
-            if (!cacheCovers())
-                invalidateCache();
-            update();
         }
         return;
     }

@@ -53,6 +53,8 @@ public:
     // position.
     void fit();
     void zoomBy(double factor);
+    // Moves the picture by (dx, dy) pixels, as a drag does.
+    void panBy(int dx, int dy);
 
     const hanoi::GraphViewport &viewport() const { return viewport_; }
     // Where position `index` is drawn, in the view's pixels.

@@ -298,7 +298,30 @@ void GraphWindow::showLegend()
 
 bool GraphWindow::keyPressed(const QKeyEvent &key)
 {
-    if (!view_ || (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)))
+    if (!view_)
+        return false;
+    // Alt and an arrow: a quarter of the view further that way, as a drag
+    // (the plain arrows are the replay's).
+    if ((key.modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier) {
+        const int across = view_->width() / 4, down = view_->height() / 4;
+        switch (key.key()) {
+        case Qt::Key_Left:
+            view_->panBy(across, 0);
+            return true;
+        case Qt::Key_Right:
+            view_->panBy(-across, 0);
+            return true;
+        case Qt::Key_Up:
+            view_->panBy(0, down);
+            return true;
+        case Qt::Key_Down:
+            view_->panBy(0, -down);
+            return true;
+        default:
+            return false;
+        }
+    }
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
     switch (key.key()) {
     case Qt::Key_0:

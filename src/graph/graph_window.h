@@ -47,8 +47,8 @@ public:
     void follow();
     void showAndRaise();
 
-    // 0 fits the graph, + and − zoom around the current position. Says
-    // whether it used the key.
+    // 0 fits the graph, + and − zoom around the current position, Alt and
+    // the arrows look further that way. Says whether it used the key.
     bool keyPressed(const QKeyEvent &key);
 
     // Where the board stands, in words, and how far the goal is.
