@@ -306,11 +306,15 @@ private slots:
             std::vector<int> towers;  // of discs 1..3
             const char *text;
         } cases[] = {
-            {{3, 3, 3}, "Tour 1\u00a0: vide. Tour 2\u00a0: vide. Tour 3\u00a0: disques 3, 2, 1.\nLe but est atteint."},
+            {{3, 3, 3},
+             "Tour 1\u00a0: vide. Tour 2\u00a0: vide. Tour 3\u00a0: disques 3, 2, 1.\n"
+             "Le but est atteint."},
             {{2, 1, 1},
-             "Tour 1\u00a0: disques 3, 2. Tour 2\u00a0: disque 1. Tour 3\u00a0: vide.\nAu moins 7 mouvements jusqu'au but."},
+             "Tour 1\u00a0: disques 3, 2. Tour 2\u00a0: disque 1. Tour 3\u00a0: vide.\n"
+             "Au moins 7 mouvements jusqu'au but."},
             {{1, 3, 3},
-             "Tour 1\u00a0: disque 1. Tour 2\u00a0: vide. Tour 3\u00a0: disques 3, 2.\nAu moins 1 mouvement jusqu'au but."},
+             "Tour 1\u00a0: disque 1. Tour 2\u00a0: vide. Tour 3\u00a0: disques 3, 2.\n"
+             "Au moins 1 mouvement jusqu'au but."},
         };
         for (const auto &c : cases) {
             hanoi::Position p{};
@@ -454,7 +458,8 @@ private slots:
         w.menu("MenuModeAutomatic");
         QApplication::processEvents();
         QVERIFY(window->isVisible());
-        QVERIFY(w.find("LabelLegende")->accessibleName().contains("trait orange" + kNbsp + ": la solution r\u00e9cursive"));
+        QVERIFY(w.find("LabelLegende")->accessibleName().contains("trait orange" + kNbsp
+                                                                  + ": la solution r\u00e9cursive"));
         QCOMPARE(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Window);
         for (QWidget *c : window->findChildren<QWidget *>())
             if (c->focusPolicy() != Qt::NoFocus)

@@ -114,7 +114,8 @@ class RandomActionsTest : public QObject {
             QCOMPARE(marks.trail.back(), marks.current);
         const std::uint32_t left = hanoi::shortestSolution(w->board().N, hanoi::positionOf(w->board())).remaining;
         const QString distance = w->find<QLabel>("LabelPosition")->text();
-        QVERIFY2(left == 0 ? distance == "Le but est atteint." : distance.startsWith(QString("Au moins %1 mouvement").arg(left)),
+        QVERIFY2(left == 0 ? distance == "Le but est atteint."
+                           : distance.startsWith(QString("Au moins %1 mouvement").arg(left)),
                  qPrintable(distance));
     }
 

@@ -98,19 +98,18 @@ void GraphWindow::createContents()
     connect(view_, &GraphView::moveAsked, this, [this](hanoi::MVT move) { emit moveAsked(move.T1, move.T2); });
 
     texts_ = new QWidget(this);
-    const auto label = [this](const char *name) {
-        auto *l = new QLabel(texts_);
+    const auto label = [](QWidget *parent, const char *name) {
+        auto *l = new QLabel(parent);
         l->setObjectName(name);
         l->setWordWrap(true);
         return l;
     };
-    LabelGraphe = label("LabelGraphe");
+    LabelGraphe = label(texts_, "LabelGraphe");
     auto *positionRow = new SteadyRow(texts_, distanceText((1u << hanoi::NMAX) - 1));
-    LabelPosition = label("LabelPosition");
-    LabelPosition->setParent(positionRow);
+    LabelPosition = label(positionRow, "LabelPosition");
     LabelPosition->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     positionRow->label = LabelPosition;
-    LabelLegende = label("LabelLegende");
+    LabelLegende = label(texts_, "LabelLegende");
     LabelLegende->setTextFormat(Qt::RichText);
     BoutonAjuster = new QPushButton("Ajuster", texts_);
     BoutonAjuster->setObjectName("BoutonAjuster");
@@ -195,9 +194,11 @@ void GraphWindow::place()
     for (const QRect &r : keepClear_())
         keepClear.push_back(area(r));
     const QPoint near = mainWindow_->frameGeometry().center();
-    const hanoi::Area placed =
-        hanoi::placeWindow(area(available), keepClear, {kPreferredSize.width() + frame.width(), kPreferredSize.height() + frame.height()},
-                           {kLeastSize.width() + frame.width(), kLeastSize.height() + frame.height()}, near.x(), near.y());
+    const auto framed = [&frame](QSize size) {
+        return hanoi::Extent{size.width() + frame.width(), size.height() + frame.height()};
+    };
+    const hanoi::Area placed = hanoi::placeWindow(area(available), keepClear, framed(kPreferredSize),
+                                                  framed(kLeastSize), near.x(), near.y());
     resize(placed.width - frame.width(), placed.height - frame.height());
     move(placed.x, placed.y);
     framePending_ = true;
@@ -222,8 +223,9 @@ void GraphWindow::keepFrameOnScreen()
         return;
     const QSize border = frame.size() - size();
     resize(size().boundedTo(available.size() - border));
-    move(std::clamp(frame.x(), available.left(), std::max(available.left(), available.right() + 1 - frameGeometry().width())),
-         std::clamp(frame.y(), available.top(), std::max(available.top(), available.bottom() + 1 - frameGeometry().height())));
+    const QSize framed = frameGeometry().size();
+    move(std::clamp(frame.x(), available.left(), std::max(available.left(), available.right() + 1 - framed.width())),
+         std::clamp(frame.y(), available.top(), std::max(available.top(), available.bottom() + 1 - framed.height())));
 }
 
 void GraphWindow::setMode(Mode mode)
