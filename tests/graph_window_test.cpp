@@ -461,6 +461,8 @@ private slots:
         QVERIFY(w.find("LabelLegende")->accessibleName().contains("trait orange" + kNbsp
                                                                   + ": la solution r\u00e9cursive"));
         QCOMPARE(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Window);
+        QCOMPARE(window->accessibleDescription(),
+                 labelText(w, "LabelGraphe") + ' ' + w.find("LabelLegende")->accessibleName());
         for (QWidget *c : window->findChildren<QWidget *>())
             if (c->focusPolicy() != Qt::NoFocus)
                 QVERIFY2(!QAccessible::queryAccessibleInterface(c)->text(QAccessible::Name).isEmpty(),

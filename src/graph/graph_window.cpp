@@ -250,10 +250,12 @@ void GraphWindow::catchUp()
     const hanoi::DISQUE n = board_.N;
     if (board_.HAUTEUR[1] + board_.HAUTEUR[2] + board_.HAUTEUR[3] != n)
         return;  // discs still to be put down: their change follows
+    bool described = true;
     if (!graph_ || graph_->discs() != n) {
         graph_ = std::make_unique<hanoi::StateGraph>(n);
         view_->setGraph(graph_.get());
         LabelGraphe->setText(graphSizeText(n));
+        described = false;
     }
     GraphMarks marks;
     marks.current = hanoi::indexOf(board_);
@@ -273,8 +275,14 @@ void GraphWindow::catchUp()
     view_->setMarks(std::move(marks));
     LabelPosition->setText(distanceText(distance));
     view_->setAccessibleDescription("Position actuelle" + colon() + ' ' + ::positionText(board_, distance));
-    if (legendFor_ != mode_ || LabelLegende->text().isEmpty())
+    if (legendFor_ != mode_ || LabelLegende->text().isEmpty()) {
         showLegend();
+        described = false;
+    }
+    // The window, to a screen reader: what it draws and what the colours
+    // mean; its graph says where the game stands.
+    if (!described)
+        setAccessibleDescription(LabelGraphe->text() + ' ' + LabelLegende->accessibleName());
 }
 
 // What the colours mean, in this mode; said in words to a screen reader.
