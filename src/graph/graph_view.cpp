@@ -70,6 +70,8 @@ void GraphView::setGraph(const hanoi::StateGraph *graph)
 {
     graph_ = graph;
     marks_ = {};
+    trailSegments_.clear();
+    trailSeen_.clear();
     layOut();
     viewport_.fit();
     settle_.stop();
@@ -328,15 +330,11 @@ void GraphView::paintEvent(QPaintEvent *event)
     }
 }
 
-// The segments that reach the region, so that a repaint of part of the view
-// draws there exactly what a repaint of all of it would. A path that never
-// comes back on itself is drawn in runs of consecutive segments, far fewer
-// strokes; one that may (the pupil's) segment by segment in its order, or a
-// segment drawn twice would be blended twice in one repaint and once in
-// another.
+// The segments of a path that never comes back on itself (the solution, the
+// hint's) that reach the region, in runs of consecutive segments: a repaint
+// of part of the view draws there exactly what a repaint of all of it would.
 void GraphView::drawSegments(QPainter &painter, const QRegion &region, const std::vector<std::uint32_t> &path,
-                             std::size_t first, std::size_t last, const QColor &colour, double width,
-                             bool simple) const
+                             std::size_t first, std::size_t last, const QColor &colour, double width) const
 {
     painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     const double reach = width / 2 + 1;
@@ -352,15 +350,29 @@ void GraphView::drawSegments(QPainter &painter, const QRegion &region, const std
         const QRect r = QRectF(a, b).normalized().adjusted(-reach, -reach, reach, reach).toAlignedRect();
         if (!r.intersects(bounds) || !region.intersects(r)) {
             flush();
-        } else if (!simple) {
-            painter.drawLine(a, b);
-        } else {
-            if (run.isEmpty())
-                run << a;
-            run << b;
+            continue;
         }
+        if (run.isEmpty())
+            run << a;
+        run << b;
     }
     flush();
+}
+
+// Each segment of the pupil's path once, in the order first played: a move
+// played back and forth again and again costs one segment, and a repaint of
+// part of the view draws there what a repaint of all of it would.
+void GraphView::drawTrail(QPainter &painter, const QRegion &region, double width) const
+{
+    painter.setPen(QPen(kTrailColour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const double reach = width / 2 + 1;
+    const QRect bounds = region.boundingRect();
+    for (const hanoi::Segment &s : trailSegments_) {
+        const QPointF a = pointAt(s.a), b = pointAt(s.b);
+        const QRect r = QRectF(a, b).normalized().adjusted(-reach, -reach, reach, reach).toAlignedRect();
+        if (r.intersects(bounds) && region.intersects(r))
+            painter.drawLine(a, b);
+    }
 }
 
 void GraphView::drawMarks(QPainter &painter, const QRegion &region) const
@@ -369,13 +381,13 @@ void GraphView::drawMarks(QPainter &painter, const QRegion &region) const
     const double width = markWidth();
     if (marks_.automatic) {
         const std::vector<std::uint32_t> &solution = graph_->solutionPath();
-        drawSegments(painter, region, solution, 0, solution.size() - 1, kSolutionColour, width, true);
+        drawSegments(painter, region, solution, 0, solution.size() - 1, kSolutionColour, width);
         if (marks_.move > 0 && marks_.move < solution.size())
-            drawSegments(painter, region, solution, marks_.move - 1, marks_.move, kMoveColour, 1.8 * width, true);
+            drawSegments(painter, region, solution, marks_.move - 1, marks_.move, kMoveColour, 1.8 * width);
     }
     if (marks_.manual) {
-        drawSegments(painter, region, marks_.trail, 0, marks_.trail.size(), kTrailColour, width, false);
-        drawSegments(painter, region, marks_.ahead, 0, marks_.ahead.size(), kAheadColour, width, true);
+        drawTrail(painter, region, width);
+        drawSegments(painter, region, marks_.ahead, 0, marks_.ahead.size(), kAheadColour, width);
     }
     if (region.intersects(currentRect(marks_.current).toAlignedRect())) {
         const QPointF c = pointAt(marks_.current);
@@ -418,6 +430,23 @@ void GraphView::setMarks(GraphMarks marks)
         marks_ = std::move(marks);
         return;
     }
+    // The pupil's path grows by a move, or starts again.
+    const std::vector<std::uint32_t> &trailBefore = marks_.trail, &trail = marks.trail;
+    const bool grew = marks.manual == marks_.manual && trail.size() >= trailBefore.size()
+                      && std::equal(trailBefore.begin(), trailBefore.end(), trail.begin());
+    std::vector<hanoi::Segment> played;  // segments new to the path
+    if (!grew) {
+        trailSegments_.clear();
+        trailSeen_.clear();
+    }
+    for (std::size_t i = grew && !trailBefore.empty() ? trailBefore.size() - 1 : 0; i + 1 < trail.size(); ++i) {
+        const hanoi::Segment s{std::min(trail[i], trail[i + 1]), std::max(trail[i], trail[i + 1])};
+        if (trailSeen_.insert(std::uint64_t(s.a) << 32 | s.b).second) {
+            trailSegments_.push_back(s);
+            played.push_back(s);
+        }
+    }
+
     // Zoomed in, the view follows the game.
     const hanoi::Point current = graph_->points()[marks.current];
     if (viewport_.zoom() > 1 && !viewport_.shows(current, 2 * currentRadius())) {
@@ -441,11 +470,9 @@ void GraphView::setMarks(GraphMarks marks)
         repaint(currentRect(marks_.current));
         repaint(currentRect(marks.current));
     }
-    // The pupil's path grows by a move, or starts again.
-    const std::vector<std::uint32_t> &trailBefore = marks_.trail, &trail = marks.trail;
-    if (trail.size() >= trailBefore.size() && std::equal(trailBefore.begin(), trailBefore.end(), trail.begin())) {
-        if (trail.size() > trailBefore.size())
-            repaint(segmentsRect(trail, trailBefore.empty() ? 0 : trailBefore.size() - 1, trail.size() - 1));
+    if (grew) {
+        for (const hanoi::Segment &s : played)
+            repaint(segmentsRect({s.a, s.b}, 0, 1));
     } else {
         repaint(segmentsRect(trailBefore, 0, trailBefore.size()));
         repaint(segmentsRect(trail, 0, trail.size()));

@@ -23,6 +23,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <unordered_set>
 #include <vector>
 
 // What the game puts on the graph; all positions are indices of the graph.
@@ -102,7 +103,8 @@ private:
     void drawCache(QPainter &painter, const QRect &rect);
     void drawMarks(QPainter &painter, const QRegion &region) const;
     void drawSegments(QPainter &painter, const QRegion &region, const std::vector<std::uint32_t> &path,
-                      std::size_t first, std::size_t last, const QColor &colour, double width, bool simple) const;
+                      std::size_t first, std::size_t last, const QColor &colour, double width) const;
+    void drawTrail(QPainter &painter, const QRegion &region, double width) const;
     QRectF segmentsRect(const std::vector<std::uint32_t> &path, std::size_t first, std::size_t last) const;
     QRectF currentRect(std::uint32_t index) const;
     std::optional<std::uint32_t> positionNear(QPointF at) const;
@@ -110,6 +112,9 @@ private:
 
     const hanoi::StateGraph *graph_ = nullptr;
     GraphMarks marks_;
+    // The pupil's path as segments, each once, in the order first played.
+    std::vector<hanoi::Segment> trailSegments_;
+    std::unordered_set<std::uint64_t> trailSeen_;
     hanoi::GraphViewport viewport_;
 
     QImage cache_;
