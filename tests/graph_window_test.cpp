@@ -16,6 +16,8 @@
 #include <QWheelEvent>
 #include <QWindow>
 
+#include <set>
+
 namespace {
 
 const QString kNbsp(QChar(0x00A0));
@@ -186,7 +188,15 @@ private slots:
             const GraphMarks &m = v->marks();
             QVERIFY2(m.manual && !m.automatic, what);
             QCOMPARE(m.current, position(w));
-            QCOMPARE(m.trail, trail);
+            QVERIFY(m.trail);
+            QCOMPARE(std::vector<std::uint32_t>(m.trail->begin(), m.trail->begin() + m.trailLength), trail);
+            // Drawn: each move of this game once, and nothing else.
+            std::set<std::pair<std::uint32_t, std::uint32_t>> played, drawn;
+            for (std::size_t i = 0; i + 1 < trail.size(); ++i)
+                played.insert(std::minmax(trail[i], trail[i + 1]));
+            for (const hanoi::Segment &s : v->trailSegments())
+                QVERIFY2(drawn.insert({s.a, s.b}).second, what);
+            QCOMPARE(drawn, played);
             QCOMPARE(m.ahead, hanoi::hintPath(3, position(w)));
         };
         checkManual("start");
@@ -204,6 +214,16 @@ private slots:
         QCOMPARE(position(w), back);
         trail.push_back(back);
         checkManual("click");
+        checkScreenIsAFreshDrawing(v);
+        // A restack and more moves than the last game had, all before the
+        // graph catches up: it draws the new game only.
+        w.find<QAction>("MenuModeManuel")->trigger();
+        trail = {position(w)};
+        for (const char *move : {"ButtonMvt12", "ButtonMvt13", "ButtonMvt23", "ButtonMvt12", "ButtonMvt31"}) {
+            w.button(move)->click();
+            trail.push_back(position(w));
+        }
+        checkManual("restack and moves");
         checkScreenIsAFreshDrawing(v);
         w.menu("MenuModeManuel");
         trail = {position(w)};

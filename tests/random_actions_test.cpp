@@ -110,8 +110,10 @@ class RandomActionsTest : public QObject {
         QCOMPARE(marks.automatic, mode == Mode::Automatic);
         if (mode == Mode::Automatic)
             QCOMPARE(marks.move, w->form->film().PTMVT);
-        if (mode == Mode::Manual)
-            QCOMPARE(marks.trail.back(), marks.current);
+        if (mode == Mode::Manual) {
+            QVERIFY(marks.trail && marks.trailLength > 0);
+            QCOMPARE((*marks.trail)[marks.trailLength - 1], marks.current);
+        }
         const std::uint32_t left = hanoi::shortestSolution(w->board().N, hanoi::positionOf(w->board())).remaining;
         const QString distance = w->find<QLabel>("LabelPosition")->text();
         QVERIFY2(left == 0 ? distance == "Le but est atteint."

@@ -42,7 +42,7 @@ void ManualCoach::showCount()
 void ManualCoach::start()
 {
     movesMade_ = 0;
-    path_.assign(1, hanoi::indexOf(board_));
+    path_.start(hanoi::indexOf(board_));
     showCount();
     LabelIndice->clear();
     forgetSource();
@@ -51,7 +51,7 @@ void ManualCoach::start()
 void ManualCoach::moveMade()
 {
     ++movesMade_;
-    path_.push_back(hanoi::indexOf(board_));
+    path_.add(hanoi::indexOf(board_));
     showCount();
     LabelIndice->clear();
     forgetSource();

@@ -3,14 +3,12 @@
 #pragma once
 
 #include "board.h"
+#include "played_path.h"
 #include "widgets/layout_fit.h"
 #include "tower_keys.h"
 #include "types.h"
 
 #include <QObject>
-
-#include <cstdint>
-#include <vector>
 
 class QKeyEvent;
 class QLabel;
@@ -47,8 +45,8 @@ public:
     // Moves made since "Mode manuel".
     int movesMade() const { return movesMade_; }
     // The positions of the game since "Mode manuel", the first the full
-    // tower (indices of the graph of positions).
-    const std::vector<std::uint32_t> &path() const { return path_; }
+    // tower, for the graph of positions.
+    const hanoi::PlayedPath &path() const { return path_; }
 
 signals:
     // The hint's move, whose button should take the focus.
@@ -66,6 +64,6 @@ private:
     QPushButton *BoutonIndice = nullptr;
     QLabel *LabelIndice = nullptr;
     int movesMade_ = 0;
-    std::vector<std::uint32_t> path_;
+    hanoi::PlayedPath path_;
     hanoi::TowerKeys towerKeys_;
 };

@@ -430,17 +430,21 @@ void GraphView::setMarks(GraphMarks marks)
         marks_ = std::move(marks);
         return;
     }
-    // The pupil's path grows by a move, or starts again.
-    const std::vector<std::uint32_t> &trailBefore = marks_.trail, &trail = marks.trail;
-    const bool grew = marks.manual == marks_.manual && trail.size() >= trailBefore.size()
-                      && std::equal(trailBefore.begin(), trailBefore.end(), trail.begin());
+    // The pupil's path grows by the moves made since, or starts again.
+    const bool grew = marks.manual == marks_.manual && marks.game == marks_.game
+                      && marks.trailLength >= marks_.trailLength;
     std::vector<hanoi::Segment> played;  // segments new to the path
+    QRectF before;                       // where the path was, when it starts again
     if (!grew) {
+        for (const hanoi::Segment &s : trailSegments_)
+            before |= segmentsRect({s.a, s.b}, 0, 1);
         trailSegments_.clear();
         trailSeen_.clear();
     }
-    for (std::size_t i = grew && !trailBefore.empty() ? trailBefore.size() - 1 : 0; i + 1 < trail.size(); ++i) {
-        const hanoi::Segment s{std::min(trail[i], trail[i + 1]), std::max(trail[i], trail[i + 1])};
+    const std::size_t from = grew && marks_.trailLength > 0 ? marks_.trailLength - 1 : 0;
+    for (std::size_t i = from; i + 1 < marks.trailLength; ++i) {
+        const std::uint32_t a = (*marks.trail)[i], b = (*marks.trail)[i + 1];
+        const hanoi::Segment s{std::min(a, b), std::max(a, b)};
         if (trailSeen_.insert(std::uint64_t(s.a) << 32 | s.b).second) {
             trailSegments_.push_back(s);
             played.push_back(s);
@@ -470,13 +474,10 @@ void GraphView::setMarks(GraphMarks marks)
         repaint(currentRect(marks_.current));
         repaint(currentRect(marks.current));
     }
-    if (grew) {
-        for (const hanoi::Segment &s : played)
-            repaint(segmentsRect({s.a, s.b}, 0, 1));
-    } else {
-        repaint(segmentsRect(trailBefore, 0, trailBefore.size()));
-        repaint(segmentsRect(trail, 0, trail.size()));
-    }
+    if (!grew)
+        repaint(before);
+    for (const hanoi::Segment &s : played)
+        repaint(segmentsRect({s.a, s.b}, 0, 1));
     // The hint's paths end alike: only where they differ is drawn again.
     const std::vector<std::uint32_t> &aheadBefore = marks_.ahead, &ahead = marks.ahead;
     std::size_t common = 0;

@@ -31,7 +31,11 @@ struct GraphMarks {
     std::uint32_t current = 0;  // where the board stands
     bool manual = false;        // draws the pupil's path and the hint's
     bool automatic = false;     // draws the recursive solution and its move
-    std::vector<std::uint32_t> trail;  // the pupil's positions since the restack
+    // The pupil's positions since the restack, trail[0 .. trailLength), of
+    // the game numbered `game`: read when the marks are shown, not kept.
+    const std::vector<std::uint32_t> *trail = nullptr;
+    std::size_t trailLength = 0;
+    std::uint32_t game = 0;
     std::vector<std::uint32_t> ahead;  // the hint's path from here to the goal
     std::uint32_t move = 0;  // the move the replay stands after, 0 before the first
 };
@@ -49,6 +53,9 @@ public:
     // view follows the current position when it would leave it.
     void setMarks(GraphMarks marks);
     const GraphMarks &marks() const { return marks_; }
+    // The pupil's path as drawn: its segments, each once, in the order first
+    // played.
+    const std::vector<hanoi::Segment> &trailSegments() const { return trailSegments_; }
 
     // The keyboard's zoom: "Ajuster", and + and − around the current
     // position.

@@ -72,7 +72,7 @@ QString swatch(const QColor &colour, const char *glyphs)
 }  // namespace
 
 GraphWindow::GraphWindow(QWidget *mainWindow, const hanoi::Board &board, const Replay &replay,
-                         const std::vector<std::uint32_t> &manualPath, KeepClear keepClear, QStyle *controlStyle)
+                         const hanoi::PlayedPath &manualPath, KeepClear keepClear, QStyle *controlStyle)
     : QWidget(mainWindow, Qt::Window),
       mainWindow_(mainWindow),
       board_(board),
@@ -261,11 +261,13 @@ void GraphWindow::catchUp()
     marks.current = hanoi::indexOf(board_);
     if (mode_ == Mode::Manual) {
         marks.manual = true;
-        const std::uint32_t count = hanoi::pointCount(n);
-        const bool ours = !manualPath_.empty() && manualPath_.back() == marks.current
-                          && std::all_of(manualPath_.begin(), manualPath_.end(),
-                                         [count](std::uint32_t i) { return i < count; });
-        marks.trail = ours ? manualPath_ : std::vector<std::uint32_t>{marks.current};
+        // The path of the game on the board (it ends where the board stands).
+        const std::vector<std::uint32_t> &played = manualPath_.positions();
+        if (!played.empty() && played.back() == marks.current) {
+            marks.trail = &played;
+            marks.trailLength = played.size();
+            marks.game = manualPath_.game();
+        }
         marks.ahead = hanoi::hintPath(n, marks.current);
     } else if (mode_ == Mode::Automatic) {
         marks.automatic = true;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "board.h"
+#include "played_path.h"
 #include "state_graph.h"
 #include "types.h"
 
@@ -37,7 +38,7 @@ public:
     // contents are made when it is first shown. `manualPath` is the
     // pupil's positions since the last restack, kept by the manual coach.
     GraphWindow(QWidget *mainWindow, const hanoi::Board &board, const Replay &replay,
-                const std::vector<std::uint32_t> &manualPath, KeepClear keepClear, QStyle *controlStyle);
+                const hanoi::PlayedPath &manualPath, KeepClear keepClear, QStyle *controlStyle);
     ~GraphWindow() override;
 
     void setMode(Mode mode);
@@ -76,7 +77,7 @@ private:
     QWidget *mainWindow_;
     const hanoi::Board &board_;
     const Replay &replay_;
-    const std::vector<std::uint32_t> &manualPath_;
+    const hanoi::PlayedPath &manualPath_;
     KeepClear keepClear_;
     QStyle *controlStyle_;
 
