@@ -128,6 +128,22 @@ void Guess(benchmark::State &state)
     }
 }
 
+// The graph of positions shown for the first time, with nine discs: its
+// contents made, the graph of 19,683 positions built and drawn.
+void GraphShown9(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto w = std::make_unique<Window>();
+        w->replay(9);
+        state.ResumeTiming();
+        w->showGraph();
+        state.PauseTiming();
+        w.reset();
+        state.ResumeTiming();
+    }
+}
+
 // The 9-disc replay to its end and back, 1,022 steps, against 1,022 empty
 // clicks.
 void Replay9ThereAndBack(benchmark::State &state)
@@ -172,6 +188,14 @@ public:
         std::printf("\nwall time with the graph of positions shown, ratio to the same action without it:\n");
         ratio("manual move", "ManualMoveGraphOpen", "ManualMove", 2.0);
         ratio("automatic step", "AutomaticStepGraphOpen", "AutomaticStep", 2.0);
+        const auto &shown = times_["GraphShown9"];
+        if (!shown.empty()) {
+            std::vector<double> ms(shown.begin(), shown.end());
+            std::sort(ms.begin(), ms.end());
+            std::printf("\ngraph of positions shown with nine discs, wall time (min / median / max): "
+                        "%.1f / %.1f / %.1f ms\n",
+                        ms.front(), ms[ms.size() / 2], ms.back());
+        }
     }
 
 private:
@@ -201,6 +225,7 @@ BENCHMARK(Guess)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CallJump)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AutomaticStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AutomaticStepGraphOpen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GraphShown9)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(Replay9ThereAndBack)->Unit(benchmark::kMillisecond);
 BENCHMARK(EmptyClicks1022)->Unit(benchmark::kMillisecond);
 

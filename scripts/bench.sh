@@ -14,7 +14,8 @@
 #   - with the graph of positions shown, a manual move (4 and 9 discs) and
 #     an automatic step against the same action without it, and the graph
 #     window shown with 9 discs against an empty window of its size;
-#   - the same actions' wall time in-process (Google Benchmark).
+#   - the same actions' wall time in-process (Google Benchmark), and the
+#     graph window shown with 9 discs.
 # PILORINE_BENCH_ROUNDS sets the number of pairs (3 by default).
 set -eu
 cd "$(dirname "$0")/.."
