@@ -17,6 +17,15 @@
 //     instruction  a step by instruction with the execution window shown
 //              (alternating forward and back, as "step" does; compare with
 //              empty clicks)
+//     graphmove  a manual move with the graph of positions shown (compare
+//              with move)
+//     move9, graphmove9  the same with nine discs
+//     graphstep  an automatic step with the graph of positions shown
+//              (compare with step)
+//     graph9   COUNT is ignored: the graph of positions shown for the first
+//              time, with nine discs
+//     graphempty  COUNT is ignored: an empty top-level window of the graph
+//              window's size shown, in the same process (compare with graph9)
 
 #include "platform/french.h"
 #include "window/iguhanoi.h"
@@ -52,7 +61,9 @@ __attribute__((noinline)) void measuredActions(int count, const std::function<vo
 int main(int argc, char *argv[])
 {
     if (argc != 3) {
-        std::fprintf(stderr, "usage: %s empty|move|guess|jump|step|replay9|show9|showempty|instruction COUNT\n",
+        std::fprintf(stderr,
+                     "usage: %s empty|move|guess|jump|step|replay9|show9|showempty|instruction|graphmove|move9|"
+                     "graphmove9|graphstep|graph9|graphempty COUNT\n",
                      argv[0]);
         return 2;
     }
@@ -75,18 +86,39 @@ int main(int argc, char *argv[])
         form.findChild<QComboBox *>("NbDisques")->setCurrentIndex(n - 1);
         form.NbDisquesChange();
     };
+    const auto showGraph = [&form, &button]() {
+        clickAndPaint(button("BoutonGraphe"));
+        QWidget *graph = form.findChild<QWidget *>("FenetreGraphe");
+        const bool shown = QTest::qWaitForWindowExposed(graph);
+        // The pupil plays on in the main window.
+        QApplication::setActiveWindow(&form);
+        QCoreApplication::processEvents();
+        return shown && QTest::qWaitForWindowActive(&form);
+    };
 
     std::function<void(int)> action;
     if (!std::strcmp(kind, "empty")) {
         action = [&](int) { clickAndPaint(empty); };
-    } else if (!std::strcmp(kind, "move")) {
+    } else if (!std::strcmp(kind, "move") || !std::strcmp(kind, "graphmove") || !std::strcmp(kind, "move9")
+               || !std::strcmp(kind, "graphmove9")) {
+        if (std::strchr(kind, '9'))
+            discs(9);
         form.MenuModeManuelClick();
-        action = [&](int i) { clickAndPaint(button(i % 2 ? "ButtonMvt21" : "ButtonMvt12")); };
-    } else if (!std::strcmp(kind, "step") || !std::strcmp(kind, "guess") || !std::strcmp(kind, "jump")) {
+        if (!std::strncmp(kind, "graph", 5) && !showGraph())
+            return 1;
+        // Disc 1 to and fro: the move the hint asks for, then back.
+        const bool odd = std::strchr(kind, '9') != nullptr;
+        const char *there = odd ? "ButtonMvt13" : "ButtonMvt12";
+        const char *back = odd ? "ButtonMvt31" : "ButtonMvt21";
+        action = [&, there, back](int i) { clickAndPaint(button(i % 2 ? back : there)); };
+    } else if (!std::strcmp(kind, "step") || !std::strcmp(kind, "guess") || !std::strcmp(kind, "jump")
+               || !std::strcmp(kind, "graphstep")) {
         discs(9);
         form.MenuModeAutomaticClick();
         clickAndPaint(button("AvanceUnMvt"));  // away from the start
-        if (!std::strcmp(kind, "step")) {
+        if (!std::strcmp(kind, "graphstep") && !showGraph())
+            return 1;
+        if (!std::strcmp(kind, "step") || !std::strcmp(kind, "graphstep")) {
             action = [&](int i) { clickAndPaint(button(i % 2 ? "ReculeUnMvt" : "AvanceUnMvt")); };
         } else if (!std::strcmp(kind, "jump")) {
             action = [&](int i) { clickAndPaint(button(i % 2 ? "ReculeUnAppel" : "AvanceUnAppel")); };
@@ -111,6 +143,26 @@ int main(int argc, char *argv[])
         if (!std::strcmp(kind, "showempty")) {
             shown = new QWidget(&form, Qt::Window);
             shown->resize(window->size());
+        }
+        count = 1;
+        action = [shown](int) {
+            shown->show();
+            if (!QTest::qWaitForWindowExposed(shown))
+                std::fputs("the window did not show\n", stderr);
+            QCoreApplication::processEvents();
+        };
+    } else if (!std::strcmp(kind, "graph9") || !std::strcmp(kind, "graphempty")) {
+        discs(9);
+        form.MenuModeAutomaticClick();
+        QWidget *graph = form.findChild<QWidget *>("FenetreGraphe");
+        QWidget *shown = graph;
+        if (!std::strcmp(kind, "graphempty")) {
+            // As large as the graph window opens on this screen.
+            graph->show();
+            QCoreApplication::processEvents();
+            graph->hide();
+            shown = new QWidget(&form, Qt::Window);
+            shown->resize(graph->size());
         }
         count = 1;
         action = [shown](int) {

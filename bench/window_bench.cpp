@@ -43,6 +43,19 @@ struct Window {
             qFatal("the window was not shown");
     }
     QPushButton *button(const char *name) { return form.findChild<QPushButton *>(name); }
+    // The graph of positions shown, caught up with the game.
+    void showGraph()
+    {
+        QTest::mouseClick(button("BoutonGraphe"), Qt::LeftButton);
+        QWidget *graph = form.findChild<QWidget *>("FenetreGraphe");
+        if (!QTest::qWaitForWindowExposed(graph))
+            qFatal("the graph window was not shown");
+        // The pupil plays on in the main window.
+        QApplication::setActiveWindow(&form);
+        if (!QTest::qWaitForWindowActive(&form))
+            qFatal("the main window did not become active again");
+        QCoreApplication::processEvents();
+    }
     void replay(int discs)
     {
         form.findChild<QComboBox *>("NbDisques")->setCurrentIndex(discs - 1);
@@ -61,10 +74,12 @@ void EmptyClick(benchmark::State &state)
         clickAndPaint(w.empty);
 }
 
-void ManualMove(benchmark::State &state)
+void manualMoves(benchmark::State &state, bool graph)
 {
     Window w;
     w.form.MenuModeManuelClick();
+    if (graph)
+        w.showGraph();
     bool there = true;
     for (auto _ : state) {
         clickAndPaint(w.button(there ? "ButtonMvt12" : "ButtonMvt21"));
@@ -73,11 +88,13 @@ void ManualMove(benchmark::State &state)
 }
 
 // Alternates two buttons of the 9-disc replay, away from its start.
-void alternate(benchmark::State &state, const char *forward, const char *back)
+void alternate(benchmark::State &state, const char *forward, const char *back, bool graph = false)
 {
     Window w;
     w.replay(9);
     clickAndPaint(w.button("AvanceUnMvt"));
+    if (graph)
+        w.showGraph();
     bool ahead = true;
     for (auto _ : state) {
         clickAndPaint(w.button(ahead ? forward : back));
@@ -85,7 +102,13 @@ void alternate(benchmark::State &state, const char *forward, const char *back)
     }
 }
 
+void ManualMove(benchmark::State &state) { manualMoves(state, false); }
+
+void ManualMoveGraphOpen(benchmark::State &state) { manualMoves(state, true); }
+
 void AutomaticStep(benchmark::State &state) { alternate(state, "AvanceUnMvt", "ReculeUnMvt"); }
+
+void AutomaticStepGraphOpen(benchmark::State &state) { alternate(state, "AvanceUnMvt", "ReculeUnMvt", true); }
 
 void CallJump(benchmark::State &state) { alternate(state, "AvanceUnAppel", "ReculeUnAppel"); }
 
@@ -102,6 +125,22 @@ void Guess(benchmark::State &state)
         }
         const hanoi::MVT next = w.form.film().FILM[w.form.film().PTMVT + 1];
         clickAndPaint(w.button(qPrintable(QString("Devine%1%2").arg(next.T1).arg(next.T2))));
+    }
+}
+
+// The graph of positions shown for the first time, with nine discs: its
+// contents made, the graph of 19,683 positions built and drawn.
+void GraphShown9(benchmark::State &state)
+{
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto w = std::make_unique<Window>();
+        w->replay(9);
+        state.ResumeTiming();
+        w->showGraph();
+        state.PauseTiming();
+        w.reset();
+        state.ResumeTiming();
     }
 }
 
@@ -146,6 +185,17 @@ public:
         ratio("call jump", "CallJump", "EmptyClick", 3.5);
         ratio("automatic step", "AutomaticStep", "EmptyClick", 5.0);
         ratio("9-disc replay", "Replay9ThereAndBack", "EmptyClicks1022", 0);
+        std::printf("\nwall time with the graph of positions shown, ratio to the same action without it:\n");
+        ratio("manual move", "ManualMoveGraphOpen", "ManualMove", 2.0);
+        ratio("automatic step", "AutomaticStepGraphOpen", "AutomaticStep", 2.0);
+        const auto &shown = times_["GraphShown9"];
+        if (!shown.empty()) {
+            std::vector<double> ms(shown.begin(), shown.end());
+            std::sort(ms.begin(), ms.end());
+            std::printf("\ngraph of positions shown with nine discs, wall time (min / median / max): "
+                        "%.1f / %.1f / %.1f ms\n",
+                        ms.front(), ms[ms.size() / 2], ms.back());
+        }
     }
 
 private:
@@ -170,9 +220,12 @@ private:
 
 BENCHMARK(EmptyClick)->Unit(benchmark::kMicrosecond);
 BENCHMARK(ManualMove)->Unit(benchmark::kMicrosecond);
+BENCHMARK(ManualMoveGraphOpen)->Unit(benchmark::kMicrosecond);
 BENCHMARK(Guess)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CallJump)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AutomaticStep)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AutomaticStepGraphOpen)->Unit(benchmark::kMicrosecond);
+BENCHMARK(GraphShown9)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(Replay9ThereAndBack)->Unit(benchmark::kMillisecond);
 BENCHMARK(EmptyClicks1022)->Unit(benchmark::kMillisecond);
 

@@ -115,6 +115,29 @@ Neighbours neighboursOf(DISQUE n, std::uint32_t index)
     return result;
 }
 
+Board boardAt(DISQUE n, std::uint32_t index)
+{
+    const Position towerOf = positionAt(n, index);
+    Board board;
+    board.N = n;
+    for (int d = n; d >= 1; --d)
+        board.POSE(DISQUE(d), towerOf[d]);
+    return board;
+}
+
+std::vector<std::uint32_t> hintPath(DISQUE n, std::uint32_t from)
+{
+    std::vector<std::uint32_t> path{from};
+    Position towerOf = positionAt(n, from);
+    for (;;) {
+        const ShortestSolution s = shortestSolution(n, towerOf);
+        if (s.remaining == 0)
+            return path;
+        towerOf[s.disc] = s.to;
+        path.push_back(indexOf(n, towerOf));
+    }
+}
+
 Point cornerPoint(TOUR t)
 {
     const double h = std::sqrt(3.0) / 2;

@@ -53,6 +53,15 @@ struct Neighbours {
 };
 Neighbours neighboursOf(DISQUE n, std::uint32_t index);
 
+// A board holding the position (each tower stacked largest first), watched
+// by nobody.
+Board boardAt(DISQUE n, std::uint32_t index);
+
+// The positions the hint's moves pass through, from `from` to the goal (all
+// discs on tower 3), both included: each next one is where the first move of
+// shortestSolution leads. distance + 1 positions.
+std::vector<std::uint32_t> hintPath(DISQUE n, std::uint32_t from);
+
 // The drawing frame: an equilateral triangle of side 1, x to the right in
 // [0, 1], y downward in [0, sqrt(3)/2]. Tour 1's corner is the top one,
 // Tour 2's the bottom-left and Tour 3's the bottom-right.

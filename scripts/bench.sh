@@ -11,7 +11,11 @@
 #     empty handler in the same window;
 #   - the execution window shown with 9 discs, against an empty top-level
 #     window of the same size shown in the same process;
-#   - the same actions' wall time in-process (Google Benchmark).
+#   - with the graph of positions shown, a manual move (4 and 9 discs) and
+#     an automatic step against the same action without it, and the graph
+#     window shown with 9 discs against an empty window of its size;
+#   - the same actions' wall time in-process (Google Benchmark), and the
+#     graph window shown with 9 discs.
 # PILORINE_BENCH_ROUNDS sets the number of pairs (3 by default).
 set -eu
 cd "$(dirname "$0")/.."
@@ -106,6 +110,22 @@ for platform in offscreen xcb; do
     done
     report "execution window, instructions" "$work/show" "Ir" 3
     report "instruction step, instructions" "$work/instruction" "Ir for 40" 5
+
+    # The graph of positions: each action with it shown, against the same
+    # action without it; then the window shown.
+    for pair in "graphmove move 40" "graphmove9 move9 40" "graphstep step 40" "graph9 graphempty 1"; do
+        set -- $pair
+        : >"$work/$1"
+        for _ in $(seq "$rounds"); do
+            a=$(instructions --collect-atstart=no --toggle-collect='measuredActions*' "$probe" "$1" "$3")
+            e=$(instructions --collect-atstart=no --toggle-collect='measuredActions*' "$probe" "$2" "$3")
+            echo "$a $e" >>"$work/$1"
+        done
+    done
+    report "move, graph shown / not" "$work/graphmove" "Ir for 40" 2
+    report "move (9 discs), graph / not" "$work/graphmove9" "Ir for 40" 2
+    report "step, graph shown / not" "$work/graphstep" "Ir for 40" 2
+    report "graph window shown (9 discs)" "$work/graph9" "Ir"
 
     echo "  in-process wall time (Google Benchmark, $rounds repetitions, interleaved):"
     $bin/window_bench --benchmark_repetitions="$rounds" --benchmark_enable_random_interleaving=true \

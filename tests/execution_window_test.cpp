@@ -370,6 +370,18 @@ private slots:
         key(Qt::Key_Escape);
         QVERIFY(!window->isVisible());
         QVERIFY(w.form->isVisible());
+        // Closed, it takes no keys, even sent to the control that had its
+        // focus: a new count leaves no replay to step.
+        w.pickCount(5);
+        const std::uint32_t closed = instruction(w);
+        QApplication::setActiveWindow(window);  // as a closing popup can leave it
+        code->setFocus();
+        QCOMPARE(QApplication::focusWidget(), code);
+        QTest::keyClick(code, Qt::Key_Left, Qt::ShiftModifier);
+        QTest::keyClick(code, Qt::Key_Left);
+        QCOMPARE(instruction(w), closed);
+        w.checkBoardInvariants();
+        w.menu("MenuModeAutomatic");
         w.openExecutionWindow();
         QApplication::setActiveWindow(window);
         QVERIFY(QTest::qWaitForWindowActive(window));

@@ -1,8 +1,12 @@
 // Thousands of random user actions on the window, checking after each one
-// that the board, the disc widgets, the pages and the buttons agree.
+// that the board, the disc widgets, the pages, the buttons and the graph of
+// positions agree.
 // Set PILORINE_TEST_SEED to replay a failing run.
 
+#include "graph/graph_view.h"
 #include "replay/replay.h"
+#include "shortest_solution.h"
+#include "state_graph.h"
 #include "window_driver.h"
 
 #include <QRandomGenerator>
@@ -219,6 +223,31 @@ class RandomActionsTest : public QObject {
                 QCOMPARE(played.PLANCHE[t][level], w->board().PLANCHE[t][level]);
     }
 
+    // While shown, once the action is over, the graph marks where the board
+    // stands, the mode's paths and how far the goal is.
+    void checkGraph()
+    {
+        QWidget *window = w->find("FenetreGraphe");
+        if (!window->isVisible())
+            return;
+        QApplication::processEvents();
+        const GraphMarks &marks = w->find<GraphView>("VueGraphe")->marks();
+        QCOMPARE(marks.current, hanoi::indexOf(w->board()));
+        QCOMPARE(marks.manual, mode == Mode::Manual);
+        QCOMPARE(marks.automatic, mode == Mode::Automatic);
+        if (mode == Mode::Automatic)
+            QCOMPARE(marks.move, w->form->film().PTMVT);
+        if (mode == Mode::Manual) {
+            QVERIFY(marks.trail && marks.trailLength > 0);
+            QCOMPARE((*marks.trail)[marks.trailLength - 1], marks.current);
+        }
+        const std::uint32_t left = hanoi::shortestSolution(w->board().N, hanoi::positionOf(w->board())).remaining;
+        const QString distance = w->find<QLabel>("LabelPosition")->text();
+        QVERIFY2(left == 0 ? distance == "Le but est atteint."
+                           : distance.startsWith(QString("Au moins %1 mouvement").arg(left)),
+                 qPrintable(distance));
+    }
+
     QString act(QRandomGenerator &random)
     {
         const int roll = random.bounded(100);
@@ -299,6 +328,31 @@ class RandomActionsTest : public QObject {
         }
         if (roll < 52)
             return pointerAction(random);
+        if (roll < 55) {
+            // The graph of positions: G wherever the focus is, Escape in
+            // the graph's window, or a click on one of its positions.
+            QWidget *window = w->find("FenetreGraphe");
+            const int pick = random.bounded(3);
+            if (pick == 0) {
+                QWidget *focus = QApplication::focusWidget();
+                QKeyEvent press(QEvent::KeyPress, Qt::Key_G, Qt::NoModifier, "g");
+                QApplication::sendEvent(focus ? focus : w->form.get(), &press);
+                return "G";
+            }
+            if (!window->isVisible())
+                return "graph closed";
+            auto *view = w->find<GraphView>("VueGraphe");
+            if (pick == 1) {
+                QApplication::setActiveWindow(window);
+                view->setFocus();
+                QTest::keyClick(view, Qt::Key_Escape);
+                return "graph: Escape";
+            }
+            QApplication::processEvents();  // the graph catches up
+            const std::uint32_t target = random.bounded(hanoi::pointCount(w->board().N));
+            QTest::mouseClick(view, Qt::LeftButton, {}, view->pointAt(target).toPoint());
+            return QString("graph: click on %1").arg(target);
+        }
         // A click on any button of the page in view, usable or not.
         const QList<QPushButton *> buttons = w->notebook()->currentWidget()->findChildren<QPushButton *>();
         if (buttons.isEmpty())
@@ -331,6 +385,7 @@ private slots:
             if (mode == Mode::Automatic)
                 checkReplay();
             checkPointerOutcome();
+            checkGraph();
             if (QTest::currentTestFailed()) {
                 qWarning("failed after action %d (%s); replay with PILORINE_TEST_SEED=%u", action,
                          qPrintable(last), seed);

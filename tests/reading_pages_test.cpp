@@ -70,7 +70,7 @@ private slots:
         const struct {
             const char *memo;
             int lines;
-        } pages[] = {{"MemoRecursivite", 53}, {"MemoAPropos", 10}};
+        } pages[] = {{"MemoRecursivite", 54}, {"MemoAPropos", 10}};
         for (const auto &p : pages) {
             QVERIFY(fresh.find<QPlainTextEdit>(p.memo)->document()->isEmpty());
             QPlainTextEdit *m = opened(fresh, p.memo);
@@ -79,7 +79,7 @@ private slots:
         }
         // Back and forth does not add the text twice.
         opened(fresh, "MemoRegles");
-        QCOMPARE(linesOf(opened(fresh, "MemoRecursivite")).size(), 53);
+        QCOMPARE(linesOf(opened(fresh, "MemoRecursivite")).size(), 54);
     }
 
     void lessonFollowsItsOutline()
@@ -87,7 +87,7 @@ private slots:
         QPlainTextEdit *m = opened(*w, "MemoRecursivite");
         QCOMPARE(m->geometry(), QRect(4, 8, 1070, 208));
         const QStringList lines = linesOf(m);
-        QCOMPARE(lines.size(), 53);
+        QCOMPARE(lines.size(), 54);
         const auto line = [&](int n) { return lines[n - 1]; };
 
         QCOMPARE(line(1), QString("Induction et récursivité - Motivation"));
@@ -123,6 +123,8 @@ private slots:
         const int middle = listing.indexOf("deplace(source, but)", firstHalf);
         const int secondHalf = listing.indexOf("hanoi(n-1, transit, source, but)", middle);
         QVERIFY(firstHalf > 0 && middle > firstHalf && secondHalf > middle);
+        // After the listing, the proof seen in the graph of positions.
+        QVERIFY(line(54).contains("Graphe des positions"));
     }
 
     void aboutTextHasItsTenLines()
@@ -228,7 +230,7 @@ private slots:
         QVERIFY(lesson->verticalScrollBar()->isVisible());
         lesson->verticalScrollBar()->setValue(lesson->verticalScrollBar()->maximum());
         QCOMPARE(lesson->cursorForPosition(QPoint(5, lesson->viewport()->height() - 5)).blockNumber(),
-                 52);
+                 53);
         for (const char *name : {"MemoRegles", "MemoAPropos"}) {
             w->notebook()->setCurrentWidget(memo(name)->parentWidget());
             QVERIFY2(!memo(name)->verticalScrollBar()->isVisible(), name);

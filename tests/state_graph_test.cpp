@@ -281,3 +281,30 @@ TEST(StateGraph, SolutionRunsAlongOneSide)
         }
     }
 }
+
+// The hint's path: from any position to the goal in as many moves as its
+// distance, each move the hint's own first move there; and the board of a
+// position holds it.
+TEST(StateGraph, HintPathAndBoards)
+{
+    for (DISQUE n = 1; n <= 6; ++n) {
+        const hanoi::StateGraph g(n);
+        for (std::uint32_t i = 0; i < hanoi::pointCount(n); ++i) {
+            const hanoi::Board b = hanoi::boardAt(n, i);
+            ASSERT_EQ(hanoi::indexOf(b), i) << "n=" << int(n) << " position " << i;
+            ASSERT_EQ(b.HAUTEUR[1] + b.HAUTEUR[2] + b.HAUTEUR[3], n) << "n=" << int(n) << " position " << i;
+
+            const std::vector<std::uint32_t> path = hanoi::hintPath(n, i);
+            ASSERT_EQ(path.size(), g.distances()[i] + 1) << "n=" << int(n) << " position " << i;
+            EXPECT_EQ(path.front(), i);
+            EXPECT_EQ(path.back(), hanoi::fullTowerIndex(n, 3));
+            for (std::size_t k = 1; k < path.size(); ++k) {
+                const hanoi::ShortestSolution s = hanoi::shortestSolution(n, hanoi::positionAt(n, path[k - 1]));
+                const auto move = hanoi::moveBetween(n, path[k - 1], path[k]);
+                ASSERT_TRUE(move) << "n=" << int(n) << " position " << i << " step " << k;
+                EXPECT_EQ(move->T1, s.from);
+                EXPECT_EQ(move->T2, s.to);
+            }
+        }
+    }
+}

@@ -99,6 +99,18 @@ public:
         return window;
     }
 
+    // The graph of positions, shown by its button, once it has caught up
+    // with the game.
+    QWidget *openGraphWindow()
+    {
+        QTest::mouseClick(button("BoutonGraphe"), Qt::LeftButton);
+        QWidget *window = find("FenetreGraphe");
+        if (!QTest::qWaitForWindowExposed(window))
+            qFatal("the graph window did not show");
+        QApplication::processEvents();
+        return window;
+    }
+
     // Clicks a button only if the user could: enabled and on a usable page.
     bool clickIfUsable(QPushButton *b)
     {

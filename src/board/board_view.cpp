@@ -81,6 +81,7 @@ void BoardView::discPlaced(DISQUE d, TOUR t, std::uint8_t level)
         towerLabels_[tower]->setAccessibleDescription(QString::fromStdString(hanoi::towerContents(board_, tower)));
     showSource();
     pointerPlay_->boardChanged();
+    emit changed();
 }
 
 void BoardView::markSource(TOUR t)

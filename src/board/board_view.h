@@ -21,6 +21,8 @@ constexpr int BASE = 350;          // bottom edge of every stack
 constexpr int DISCEPAISSEUR = 25;  // height of every disc
 
 class BoardView : public QWidget, public hanoi::PlacementObserver {
+    Q_OBJECT
+
 public:
     // The geometry tables are the window's: each tower's axis and each
     // disc's half width, indexed from 1 and filled at start-up.
@@ -52,6 +54,11 @@ public:
 
     // A disc was put down at `level` of tower `t`: its panel moves there.
     void discPlaced(hanoi::DISQUE d, hanoi::TOUR t, std::uint8_t level) override;
+
+signals:
+    // A disc was put down, by whatever changed the board: a view that
+    // follows the board catches up (a restack puts down every disc).
+    void changed();
 
 private:
     void showSource();

@@ -2,6 +2,7 @@
 
 #include "coaching/coaching_texts.h"
 #include "shortest_solution.h"
+#include "state_graph.h"
 #include "board/tower_key.h"
 
 #include <QKeyEvent>
@@ -41,6 +42,7 @@ void ManualCoach::showCount()
 void ManualCoach::start()
 {
     movesMade_ = 0;
+    path_.start(hanoi::indexOf(board_));
     showCount();
     LabelIndice->clear();
     forgetSource();
@@ -49,6 +51,7 @@ void ManualCoach::start()
 void ManualCoach::moveMade()
 {
     ++movesMade_;
+    path_.add(hanoi::indexOf(board_));
     showCount();
     LabelIndice->clear();
     forgetSource();

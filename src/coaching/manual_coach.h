@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board.h"
+#include "played_path.h"
 #include "widgets/layout_fit.h"
 #include "tower_keys.h"
 #include "types.h"
@@ -47,6 +48,9 @@ public:
     QWidget *firstControl() const;
     // Moves made since "Mode manuel".
     int movesMade() const { return movesMade_; }
+    // The positions of the game since "Mode manuel", the first the full
+    // tower, for the graph of positions.
+    const hanoi::PlayedPath &path() const { return path_; }
 
 signals:
     // The hint's move, whose button should take the focus.
@@ -67,5 +71,6 @@ private:
     QPushButton *BoutonIndice = nullptr;
     QLabel *LabelIndice = nullptr;
     int movesMade_ = 0;
+    hanoi::PlayedPath path_;
     hanoi::TowerKeys towerKeys_;
 };

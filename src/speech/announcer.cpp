@@ -17,6 +17,7 @@ const char *const kNotificationName = "Annonces";
 const char *const kExecutionWindowName = "FenetreAppels";
 // Drop-downs named by their label, their value read as a value.
 const char *const kDropDownNames[] = {"NbDisques", "ChoixLangage"};
+const char *const kGraphWindowName = "FenetreGraphe";
 
 QAccessibleInterface *roles(const QString &, QObject *object)
 {
@@ -24,7 +25,8 @@ QAccessibleInterface *roles(const QString &, QObject *object)
         return nullptr;
     if (object->objectName() == QLatin1String(kNotificationName))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
-    if (object->objectName() == QLatin1String(kExecutionWindowName))
+    if (object->objectName() == QLatin1String(kExecutionWindowName)
+        || object->objectName() == QLatin1String(kGraphWindowName))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
     for (const char *name : kDropDownNames)
         if (object->objectName() == QLatin1String(name))

@@ -43,8 +43,8 @@ private:
 };
 
 // The accessible roles the toolkit does not give by itself: the announcer's
-// Notification, Window for the execution window (a plain widget shown as a
-// window), the disc-count drop-down named by its label, and the notebook's
-// pages as property pages in a stack that is only layout. Installed once,
-// before those objects are first asked for.
+// Notification, Window for the execution window and the graph window (plain
+// widgets shown as windows), the drop-downs named by their labels, and the
+// notebook's pages as property pages in a stack that is only layout.
+// Installed once, before those objects are first asked for.
 void installAccessibleRoles();

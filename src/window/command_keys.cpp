@@ -40,3 +40,8 @@ bool isRepeatKey(const QKeyEvent &key)
 {
     return isLetterKey(key, Qt::Key_R);
 }
+
+bool isGraphKey(const QKeyEvent &key)
+{
+    return key.key() == Qt::Key_G && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}

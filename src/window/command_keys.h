@@ -24,3 +24,6 @@ bool isBoardKey(const QKeyEvent &key);
 
 // R, alone or with Shift: the pupil asks to hear the last announcement again.
 bool isRepeatKey(const QKeyEvent &key);
+
+// G, alone or with Shift: the graph of positions.
+bool isGraphKey(const QKeyEvent &key);

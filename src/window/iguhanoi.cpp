@@ -10,6 +10,7 @@
 #include "coaching/guessing_game.h"
 #include "coaching/manual_coach.h"
 #include "execution/execution_window.h"
+#include "graph/graph_window.h"
 #include "platform/application_setup.h"
 #include "platform/pilorine_style.h"
 #include "replay/replay.h"
@@ -135,6 +136,12 @@ void TForm1::createControls()
     // activated comes from the user's pick only (even of the item already
     // shown), never from setCurrentIndex.
     connect(NbDisques, &QComboBox::activated, this, &TForm1::NbDisquesChange);
+
+    BoutonGraphe = new QPushButton(kBoutonGrapheCaption, client_);
+    BoutonGraphe->setObjectName("BoutonGraphe");
+    BoutonGraphe->setToolTip("Touche G");
+    BoutonGraphe->setGeometry(kBoutonGrapheGeometry);
+    connect(BoutonGraphe, &QPushButton::clicked, this, &TForm1::BoutonGrapheClick);
 }
 
 void TForm1::createNotebook()
@@ -159,6 +166,7 @@ void TForm1::createNotebook()
     automatic_ = createAutomaticPage(PageAutomatic);
     connectAutomaticPage();
     createExecutionWindow();
+    createGraphWindow();
     memos_ = createReadingPages(PageControl1, PageRegles, PageRecursivite, PageAPropos);
     fillPagesWithFrameColour(PageControl1);
 }
@@ -225,6 +233,40 @@ void TForm1::createExecutionWindow()
             [this](const QString &text) { announcer_->sayInstead(spokenText(text)); });
 }
 
+// The graph window has contents built when first shown. It follows the
+// board, whatever put a disc down, the replay and the mode. A click there on
+// a position one move away is that move's button; its keys are those of the
+// main window, with its own for zooming.
+void TForm1::createGraphWindow()
+{
+    FenetreGraphe = new GraphWindow(
+        this, board_, *replay_, coach_->path(), [this] { return graphKeepsClear(); }, style_);
+    connect(client_, &BoardView::changed, FenetreGraphe, &GraphWindow::follow);
+    connect(replay_, &Replay::changed, FenetreGraphe, &GraphWindow::follow);
+    connect(FenetreGraphe, &GraphWindow::moveAsked, this, [this](TOUR T1, TOUR T2) {
+        if (pageState_ == PageState::Manual && ButtonMvt[T1][T2]->isEnabled())
+            ButtonMvt[T1][T2]->click();
+    });
+    new WindowKeys(FenetreGraphe, [this](const QKeyEvent &key) { return graphWindowKey(key); });
+}
+
+// What the graph window must not cover when it opens, on the screen: the
+// towers and the notebook, as far as they show, and the execution window.
+std::vector<QRect> TForm1::graphKeepsClear() const
+{
+    const QWidget *viewport = client_->parentWidget();
+    const QRect shown(viewport->mapToGlobal(QPoint(0, 0)), viewport->size());
+    const auto onScreen = [&](const QRect &r) { return QRect(client_->mapToGlobal(r.topLeft()), r.size()) & shown; };
+    std::vector<QRect> areas;
+    for (const QRect &r : {onScreen(QRect(0, kBoardTop, client_->width(), PageControl1->y() - kBoardTop)),
+                           onScreen(PageControl1->geometry())})
+        if (!r.isEmpty())
+            areas.push_back(r);
+    if (FenetreAppels->isVisible())
+        areas.push_back(FenetreAppels->frameGeometry());
+    return areas;
+}
+
 // Sizes the controls to the font they are drawn in. At the default font
 // every control keeps its designed place and size. A larger font widens or
 // heightens whatever would clip its text, never narrows anything, moves a
@@ -242,6 +284,7 @@ void TForm1::fitToFont()
     };
     placeLabelBefore(LabelNbDisques, kLabelNbDisques.position, NbDisques->x());
     placeLabelBefore(LabelMode, kLabelMode.position, kClientWidth);
+    setGeometryAtLeast(BoutonGraphe, kBoutonGrapheGeometry, sizeForCaption(BoutonGraphe, kBoutonGrapheCaption));
 
     fitManualPage(manual_);
     fitAutomaticPage(automatic_);
@@ -353,6 +396,9 @@ void TForm1::setPageState(PageState state)
 
     pageState_ = state;
     client_->pointerPlay()->setActive(manual);
+    FenetreGraphe->setMode(manual      ? GraphWindow::Mode::Manual
+                           : automatic ? GraphWindow::Mode::Automatic
+                                       : GraphWindow::Mode::Idle);
     LabelBloc->clear();
     coach_->forgetSource();
     announcer_->forget();  // it spoke of the game left behind
@@ -527,6 +573,11 @@ void TForm1::BoutonArbreClick()
     FenetreAppels->showAndRaise();
 }
 
+void TForm1::BoutonGrapheClick()
+{
+    FenetreGraphe->showAndRaise();
+}
+
 // One instruction of the procedure forward or back, in the execution window,
 // opened first if it is closed: an instruction step nobody can see is lost
 // on the pupil.
@@ -550,6 +601,10 @@ bool TForm1::keyCommand(const QKeyEvent &key)
     // R: what was said last, for a pupil who missed it.
     if (isRepeatKey(key)) {
         announcer_->sayAgain();
+        return true;
+    }
+    if (isGraphKey(key)) {
+        BoutonGraphe->click();
         return true;
     }
     if (pageState_ != PageState::Idle && isBoardKey(key)) {
@@ -613,6 +668,28 @@ bool TForm1::executionWindowKey(const QKeyEvent &key)
         return true;
     }
     return replayKey(key);
+}
+
+// In the graph window: its zoom keys, Escape closes it, Ctrl+Q quits as in
+// the main window, T reads the board and how far the goal is; the other
+// keys are the main window's (tower keys, the replay's arrows).
+bool TForm1::graphWindowKey(const QKeyEvent &key)
+{
+    if (FenetreGraphe->keyPressed(key))
+        return true;
+    if (key.key() == Qt::Key_Escape && !(key.modifiers() & ~Qt::KeypadModifier)) {
+        FenetreGraphe->hide();
+        return true;
+    }
+    if (key.matches(QKeySequence::Quit) || (key.key() == Qt::Key_Q && key.modifiers() == Qt::ControlModifier)) {
+        MenuQuitterClick();
+        return true;
+    }
+    if (isBoardKey(key)) {
+        announcer_->sayInstead(spokenText(FenetreGraphe->positionText()));
+        return true;
+    }
+    return keyCommand(key);
 }
 
 const hanoi::Film &TForm1::film() const

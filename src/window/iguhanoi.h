@@ -10,14 +10,18 @@
 
 #include <QMainWindow>
 
+#include <QRect>
+
 #include <array>
 #include <cstdint>
+#include <vector>
 
 class Announcer;
 class BoardView;
 class CallOnBoard;
 class DiscPanel;
 class ExecutionWindow;
+class GraphWindow;
 class Replay;
 class QAction;
 class GuessingGame;
@@ -59,6 +63,7 @@ public slots:
     void AvanceUnAppelClick();
     void ReculeUnAppelClick();
     void BoutonArbreClick();
+    void BoutonGrapheClick();
     void DevineClick(hanoi::TOUR T1, hanoi::TOUR T2);
 
     // The handler of the six move buttons ButtonMvt12 ... ButtonMvt32: moves
@@ -72,6 +77,8 @@ private:
     void connectManualPage();
     void connectAutomaticPage();
     void createExecutionWindow();
+    void createGraphWindow();
+    std::vector<QRect> graphKeepsClear() const;
     void fitToFont();
 
     void FormCreate();
@@ -87,6 +94,7 @@ private:
     void stepInstruction(bool forward);
     bool replayKey(const QKeyEvent &key);
     bool executionWindowKey(const QKeyEvent &key);
+    bool graphWindowKey(const QKeyEvent &key);
 
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -107,6 +115,7 @@ private:
     QLabel *LabelNbDisques = nullptr;
     QLabel *LabelMode = nullptr;
     QComboBox *NbDisques = nullptr;
+    QPushButton *BoutonGraphe = nullptr;  // shows the graph of positions
     std::array<DiscPanel *, 10> Panel{};  // [1..9]: the disc widgets
     Notebook *PageControl1 = nullptr;
     QWidget *PageManuel = nullptr;
@@ -125,6 +134,7 @@ private:
     ReadingMemos memos_{};  // the three reading texts
     ExecutionWindow *FenetreAppels = nullptr;
     bool executionShown_ = false;
+    GraphWindow *FenetreGraphe = nullptr;
     CallOnBoard *callOnBoard_ = nullptr;  // the towers' roles and the framed discs
     PageState pageState_ = PageState::Idle;
 

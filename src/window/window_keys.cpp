@@ -32,6 +32,10 @@ bool WindowKeys::eventFilter(QObject *watched, QEvent *event)
     // step a solution no longer on the board).
     if (watched != receiver || receiver->window() != window_ || !window_->isVisible())
         return false;
+    // A hidden window keeps its focus widget, which keys sent to it still
+    // reach: a closed execution window must not step a replay that is gone.
+    if (!window_->isVisible())
+        return false;
     const auto &key = *static_cast<QKeyEvent *>(event);
     if (keeps_(receiver, key))
         return false;

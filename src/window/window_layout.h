@@ -25,6 +25,11 @@ constexpr LabelLayout kLabelMode{"LabelMode", {632, 48},
                                  "Alt+M : mode manuel, Alt+A : mode automatique."};
 
 constexpr QRect kNbDisquesGeometry{760, 11, 52, 23};
+// The strip above the board, down to kBoardTop, is free of the towers. Its
+// lower left holds the graph's button, as wide as its caption.
+constexpr int kBoardTop = 100;
+constexpr QRect kBoutonGrapheGeometry{16, 68, 0, 25};
+constexpr const char *kBoutonGrapheCaption = "Graphe des positions";
 constexpr QRect kPageControlGeometry{56, 416, 1088, 248};
 
 // The room kept under the lowest control of a page.

@@ -1,0 +1,358 @@
+#include "graph/graph_window.h"
+
+#include "graph/graph_texts.h"
+#include "graph/graph_view.h"
+#include "replay/replay.h"
+#include "replay/text_pieces.h"
+#include "shortest_solution.h"
+#include "window_room.h"
+
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// The window's size, frame left out: what it asks for where the screen has
+// room, and the least it takes where it has not.
+constexpr QSize kPreferredSize{600, 640};
+constexpr QSize kLeastSize{340, 200};
+constexpr double kZoomStep = 1.25;
+
+hanoi::Area area(const QRect &r)
+{
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+// The row of a label whose text changes at every move. The label is outside
+// any layout, so that a new text lays nothing out again (the legend's rich
+// text would be measured anew each time): only the label is drawn again. The
+// row is as tall as the longest text needs at its width.
+class SteadyRow : public QWidget {
+public:
+    SteadyRow(QWidget *parent, QString longest) : QWidget(parent), longest_(std::move(longest))
+    {
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+    QLabel *label = nullptr;
+
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override
+    {
+        const QMargins m = label->contentsMargins();
+        return fontMetrics()
+                   .boundingRect(QRect(0, 0, std::max(1, width - m.left() - m.right()), 1 << 20), Qt::TextWordWrap,
+                                 longest_)
+                   .height()
+               + m.top() + m.bottom();
+    }
+    QSize sizeHint() const override { return {0, heightForWidth(width() > 0 ? width() : 300)}; }
+
+protected:
+    void resizeEvent(QResizeEvent *) override { label->setGeometry(rect()); }
+
+private:
+    QString longest_;
+};
+
+QString swatch(const QColor &colour, const char *glyphs)
+{
+    return QString("<span style=\"color:%1\">%2</span>").arg(colour.name(), QString::fromUtf8(glyphs));
+}
+
+}  // namespace
+
+GraphWindow::GraphWindow(QWidget *mainWindow, const hanoi::Board &board, const Replay &replay,
+                         const hanoi::PlayedPath &manualPath, KeepClear keepClear, QStyle *controlStyle)
+    : QWidget(mainWindow, Qt::Window),
+      mainWindow_(mainWindow),
+      board_(board),
+      replay_(replay),
+      manualPath_(manualPath),
+      keepClear_(std::move(keepClear)),
+      controlStyle_(controlStyle)
+{
+    setObjectName("FenetreGraphe");
+    setWindowTitle(QString("Pilorine ") + QChar(0x2014) + " graphe des positions");
+    // The program ends when its main window closes, whether or not this one
+    // is open; and this window takes the main window's fixed-pitch font.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    setAttribute(Qt::WA_WindowPropagation, true);
+    resize(kPreferredSize);
+}
+
+GraphWindow::~GraphWindow() = default;
+
+void GraphWindow::createContents()
+{
+    view_ = new GraphView(this);
+    connect(view_, &GraphView::moveAsked, this, [this](hanoi::MVT move) { emit moveAsked(move.T1, move.T2); });
+
+    texts_ = new QWidget(this);
+    const auto label = [](QWidget *parent, const char *name) {
+        auto *l = new QLabel(parent);
+        l->setObjectName(name);
+        l->setWordWrap(true);
+        return l;
+    };
+    LabelGraphe = label(texts_, "LabelGraphe");
+    auto *positionRow = new SteadyRow(texts_, distanceText((1u << hanoi::NMAX) - 1));
+    LabelPosition = label(positionRow, "LabelPosition");
+    LabelPosition->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    positionRow->label = LabelPosition;
+    LabelLegende = label(texts_, "LabelLegende");
+    LabelLegende->setTextFormat(Qt::RichText);
+    BoutonAjuster = new QPushButton("Ajuster", texts_);
+    BoutonAjuster->setObjectName("BoutonAjuster");
+    BoutonAjuster->setToolTip("Touche 0");
+    // A click on the button leaves the focus on the graph, where the keys are.
+    BoutonAjuster->setFocusPolicy(Qt::TabFocus);
+    connect(BoutonAjuster, &QPushButton::clicked, view_, &GraphView::fit);
+    for (QWidget *w : {static_cast<QWidget *>(LabelGraphe), static_cast<QWidget *>(LabelPosition),
+                       static_cast<QWidget *>(BoutonAjuster)})
+        w->setStyle(controlStyle_);
+
+    auto *bottom = new QHBoxLayout;
+    bottom->addWidget(LabelLegende, 1);
+    bottom->addWidget(BoutonAjuster, 0, Qt::AlignTop);
+    auto *texts = new QVBoxLayout(texts_);
+    texts->setContentsMargins(0, 0, 0, 0);
+    texts->addWidget(LabelGraphe);
+    texts->addWidget(positionRow);
+    texts->addLayout(bottom);
+    texts->addStretch(1);
+    layout_ = new QBoxLayout(QBoxLayout::TopToBottom, this);
+    layout_->setContentsMargins(6, 6, 6, 6);
+    layout_->addWidget(view_, 1);
+    layout_->addWidget(texts_);
+    arrangeTexts();
+    setTabOrder(view_, BoutonAjuster);
+    view_->setFocus(Qt::OtherFocusReason);
+}
+
+// Under the graph; beside it in a window much wider than tall (the room
+// above the towers), where rows under it would leave the graph no height.
+void GraphWindow::arrangeTexts()
+{
+    if (!layout_)
+        return;
+    const bool beside = width() > 3 * height() / 2;
+    layout_->setDirection(beside ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
+    texts_->setMinimumWidth(beside ? 28 * fontMetrics().averageCharWidth() : 0);
+    texts_->setMaximumWidth(beside ? texts_->minimumWidth() : QWIDGETSIZE_MAX);
+}
+
+void GraphWindow::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    arrangeTexts();
+}
+
+void GraphWindow::showAndRaise()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void GraphWindow::showEvent(QShowEvent *event)
+{
+    // Made when first needed, so that start-up pays nothing for it.
+    if (!view_)
+        createContents();
+    if (!placed_)
+        place();
+    catchUp();
+    QWidget::showEvent(event);
+}
+
+// Where the screen has room without covering the towers, the notebook or
+// the execution window, as near to the main window as that room allows;
+// then it keeps the place and size the pupil gives it. On Wayland the
+// compositor places it (the toolkit makes it transient for the main
+// window).
+void GraphWindow::place()
+{
+    placed_ = true;
+    const QRect available = mainWindow_->screen()->availableGeometry();
+    // Its frame will be the main window's.
+    const QSize frame = mainWindow_->frameGeometry().size() - mainWindow_->size();
+    if (QGuiApplication::platformName().startsWith("wayland")) {
+        resize(kPreferredSize.boundedTo(available.size() - frame));
+        return;
+    }
+    std::vector<hanoi::Area> keepClear;
+    for (const QRect &r : keepClear_())
+        keepClear.push_back(area(r));
+    const QPoint near = mainWindow_->frameGeometry().center();
+    const auto framed = [&frame](QSize size) {
+        return hanoi::Extent{size.width() + frame.width(), size.height() + frame.height()};
+    };
+    const hanoi::Area placed = hanoi::placeWindow(area(available), keepClear, framed(kPreferredSize),
+                                                  framed(kLeastSize), near.x(), near.y());
+    resize(placed.width - frame.width(), placed.height - frame.height());
+    move(placed.x, placed.y);
+    framePending_ = true;
+}
+
+// Once shown, the window manager's frame is known: its title bar must be on
+// the screen.
+void GraphWindow::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (framePending_) {
+        framePending_ = false;
+        QMetaObject::invokeMethod(this, &GraphWindow::keepFrameOnScreen, Qt::QueuedConnection);
+    }
+}
+
+void GraphWindow::keepFrameOnScreen()
+{
+    const QRect available = screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (available.contains(frame))
+        return;
+    const QSize border = frame.size() - size();
+    resize(size().boundedTo(available.size() - border));
+    const QSize framed = frameGeometry().size();
+    move(std::clamp(frame.x(), available.left(), std::max(available.left(), available.right() + 1 - framed.width())),
+         std::clamp(frame.y(), available.top(), std::max(available.top(), available.bottom() + 1 - framed.height())));
+}
+
+void GraphWindow::setMode(Mode mode)
+{
+    mode_ = mode;
+    follow();
+}
+
+void GraphWindow::follow()
+{
+    if (!isVisible() || catchingUp_)
+        return;
+    catchingUp_ = true;
+    QMetaObject::invokeMethod(this, &GraphWindow::catchUp, Qt::QueuedConnection);
+}
+
+void GraphWindow::catchUp()
+{
+    catchingUp_ = false;
+    if (!isVisible() || !view_)
+        return;
+    const hanoi::DISQUE n = board_.N;
+    if (board_.HAUTEUR[1] + board_.HAUTEUR[2] + board_.HAUTEUR[3] != n)
+        return;  // discs still to be put down: their change follows
+    bool described = true;
+    if (!graph_ || graph_->discs() != n) {
+        graph_ = std::make_unique<hanoi::StateGraph>(n);
+        view_->setGraph(graph_.get());
+        LabelGraphe->setText(graphSizeText(n));
+        described = false;
+    }
+    GraphMarks marks;
+    marks.current = hanoi::indexOf(board_);
+    if (mode_ == Mode::Manual) {
+        marks.manual = true;
+        // The path of the game on the board (it ends where the board stands).
+        const std::vector<std::uint32_t> &played = manualPath_.positions();
+        if (!played.empty() && played.back() == marks.current) {
+            marks.trail = &played;
+            marks.trailLength = played.size();
+            marks.game = manualPath_.game();
+        }
+        marks.ahead = hanoi::hintPath(n, marks.current);
+    } else if (mode_ == Mode::Automatic) {
+        marks.automatic = true;
+        marks.move = replay_.move();
+    }
+    const std::uint32_t distance = graph_->distances()[marks.current];
+    view_->setMarks(std::move(marks));
+    LabelPosition->setText(distanceText(distance));
+    view_->setAccessibleDescription("Position actuelle" + colon() + ' ' + ::positionText(board_, distance));
+    if (legendFor_ != mode_ || LabelLegende->text().isEmpty()) {
+        showLegend();
+        described = false;
+    }
+    // The window, to a screen reader: what it draws and what the colours
+    // mean; its graph says where the game stands.
+    if (!described)
+        setAccessibleDescription(LabelGraphe->text() + ' ' + LabelLegende->accessibleName());
+}
+
+// What the colours mean, in this mode; said in words to a screen reader.
+void GraphWindow::showLegend()
+{
+    legendFor_ = mode_;
+    QString shown = swatch(GraphView::kCurrentColour, "\u25cf") + " position actuelle";
+    QString said = "Point rouge" + colon() + " la position actuelle";
+    const auto add = [&](const QColor &colour, const char *colourName, const char *what) {
+        shown += "<br>" + swatch(colour, "\u2501\u2501") + ' ' + what;
+        said += semicolon() + ' ' + colourName + colon() + ' ' + what;
+    };
+    if (mode_ == Mode::Manual) {
+        add(GraphView::kTrailColour, "trait violet", "vos mouvements");
+        add(GraphView::kAheadColour, "trait vert", "le plus court chemin jusqu'au but");
+    } else if (mode_ == Mode::Automatic) {
+        add(GraphView::kSolutionColour, "trait orange", "la solution r\u00e9cursive");
+        add(GraphView::kMoveColour, "trait rouge", "le mouvement en cours");
+    }
+    LabelLegende->setText(shown);
+    LabelLegende->setAccessibleName(said + '.');
+}
+
+bool GraphWindow::keyPressed(const QKeyEvent &key)
+{
+    if (!view_)
+        return false;
+    // Alt and an arrow: a quarter of the view further that way, as a drag
+    // (the plain arrows are the replay's).
+    if ((key.modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier) {
+        const int across = view_->width() / 4, down = view_->height() / 4;
+        switch (key.key()) {
+        case Qt::Key_Left:
+            view_->panBy(across, 0);
+            return true;
+        case Qt::Key_Right:
+            view_->panBy(-across, 0);
+            return true;
+        case Qt::Key_Up:
+            view_->panBy(0, down);
+            return true;
+        case Qt::Key_Down:
+            view_->panBy(0, -down);
+            return true;
+        default:
+            return false;
+        }
+    }
+    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    switch (key.key()) {
+    case Qt::Key_0:
+    case Qt::Key_Agrave:  // the key of 0, without Shift on a French keyboard
+        view_->fit();
+        return true;
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:  // the key of +, without Shift
+        view_->zoomBy(kZoomStep);
+        return true;
+    case Qt::Key_Minus:
+        view_->zoomBy(1 / kZoomStep);
+        return true;
+    default:
+        return false;
+    }
+}
+
+QString GraphWindow::positionText() const
+{
+    return ::positionText(board_, hanoi::shortestSolution(board_.N, hanoi::positionOf(board_)).remaining);
+}

@@ -1,0 +1,98 @@
+// The window of the graph of positions: every position of the current disc
+// count and the moves between them, the game marked on it, how many there
+// are and how far the goal is. It follows the board, the replay and the
+// mode, whichever of them changed, once the action that changed them is
+// over.
+#pragma once
+
+#include "board.h"
+#include "played_path.h"
+#include "state_graph.h"
+#include "types.h"
+
+#include <QRect>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class GraphView;
+class QBoxLayout;
+class QKeyEvent;
+class QLabel;
+class QPushButton;
+class QStyle;
+class Replay;
+
+class GraphWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    enum class Mode { Idle, Manual, Automatic };
+    // What the window must not cover when it opens, in screen pixels.
+    using KeepClear = std::function<std::vector<QRect>()>;
+
+    // A window of its own, owned by the main window and closed with it; its
+    // contents are made when it is first shown. `manualPath` is the
+    // pupil's positions since the last restack, kept by the manual coach.
+    GraphWindow(QWidget *mainWindow, const hanoi::Board &board, const Replay &replay,
+                const hanoi::PlayedPath &manualPath, KeepClear keepClear, QStyle *controlStyle);
+    ~GraphWindow() override;
+
+    void setMode(Mode mode);
+    // The board or the replay changed: shown, the window catches up once
+    // the action is over (a restack puts many discs down: one update);
+    // hidden, it catches up when shown.
+    void follow();
+    void showAndRaise();
+
+    // 0 fits the graph, + and − zoom around the current position, Alt and
+    // the arrows look further that way. Says whether it used the key.
+    bool keyPressed(const QKeyEvent &key);
+
+    // Where the board stands, in words, and how far the goal is.
+    QString positionText() const;
+
+    GraphView *view() const { return view_; }
+
+signals:
+    // A click on a position one move away, in manual mode.
+    void moveAsked(hanoi::TOUR T1, hanoi::TOUR T2);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void createContents();
+    void arrangeTexts();
+    void place();
+    void keepFrameOnScreen();
+    void catchUp();
+    void showLegend();
+
+    QWidget *mainWindow_;
+    const hanoi::Board &board_;
+    const Replay &replay_;
+    const hanoi::PlayedPath &manualPath_;
+    KeepClear keepClear_;
+    QStyle *controlStyle_;
+
+    Mode mode_ = Mode::Idle;
+    Mode legendFor_ = Mode::Idle;
+    std::unique_ptr<hanoi::StateGraph> graph_;  // for the current disc count
+    bool placed_ = false;
+    bool framePending_ = false;  // placed, its frame not yet seen
+    bool catchingUp_ = false;  // an update is on its way
+
+    QBoxLayout *layout_ = nullptr;
+    QWidget *texts_ = nullptr;  // the labels and the button
+    GraphView *view_ = nullptr;
+    QLabel *LabelGraphe = nullptr;
+    QLabel *LabelPosition = nullptr;
+    QLabel *LabelLegende = nullptr;
+    QPushButton *BoutonAjuster = nullptr;
+};
