@@ -159,6 +159,13 @@ private slots:
         }
         // A label pushed left ends just before the drop-down.
         QVERIFY(w.find("LabelNbDisques")->geometry().right() < w.count()->x());
+        // The player keeps to the strip above the board, left of the disc
+        // count, clear of the row below it.
+        for (const char *name : {"BoutonLecture", "ChoixVitesse"}) {
+            const QRect r = w.find(name)->geometry();
+            QVERIFY2(QRect(0, 8, 601, 53).contains(r) && r.right() < w.find("LabelNbDisques")->x(),
+                     qPrintable(QString("%1 at %2,%3 %4x%5").arg(name).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
+        }
     }
 
     // The chain's arrows read as arrows with every family: as wide as a

@@ -13,6 +13,7 @@
 #include "platform/application_setup.h"
 #include "platform/pilorine_style.h"
 #include "replay/replay.h"
+#include "replay/replay_player.h"
 #include "replay/replay_texts.h"
 #include "speech/announcer.h"
 #include "speech/spoken_texts.h"
@@ -34,6 +35,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 
 #include <algorithm>
@@ -123,6 +125,9 @@ void TForm1::createControls()
     Panel = client_->panels();
     callOnBoard_ = client_->callOnBoard();
 
+    // Before the disc count, as they read from left to right.
+    player_ = createPlayerControls(client_);
+
     LabelNbDisques = placedLabel(client_, kLabelNbDisques);
     LabelMode = placedLabel(client_, kLabelMode);
 
@@ -200,8 +205,34 @@ void TForm1::connectAutomaticPage()
     connect(guessing_, &GuessingGame::said, this,
             [this](const QString &text) { announcer_->sayInstead(spokenText(text)); });
     connect(replay_, &Replay::changed, this, &TForm1::showReplayPosition);
+    connectPlayer();
 }
 
+// The move player: each played move is "Avance d'un mouvement"; any other
+// command on the replay pauses it first.
+void TForm1::connectPlayer()
+{
+    movePlayer_ = new ReplayPlayer(hanoi::PlayerKind::Moves, replay_, this);
+    movePlayer_->setObjectName("LecteurMouvements");
+    const int speed = storedSpeed();
+    movePlayer_->setSpeed(speed);
+    ChoixVitesse->setCurrentIndex(speed);
+    connect(BoutonLecture, &QPushButton::clicked, this, &TForm1::BoutonLectureClick);
+    connect(ChoixVitesse, &QComboBox::currentIndexChanged, this, &TForm1::ChoixVitesseChange);
+    connect(replay_, &Replay::aboutToMove, this, &TForm1::pauseBeforeCommand);
+    connect(movePlayer_, &ReplayPlayer::stepDue, this, &TForm1::playStep);
+    connect(movePlayer_, &ReplayPlayer::stateChanged, this,
+            [this] { showPlayerState(player_, movePlayer_->player().state()); });
+    connect(movePlayer_, &ReplayPlayer::waiting, this, [this] {
+        announcer_->say(QString("\u00c0 toi\u00a0: devine le mouvement %1.").arg(replay_->move() + 1));
+    });
+    connect(movePlayer_, &ReplayPlayer::finished, this, [this] {
+        const std::uint32_t total = replay_->moveCount();
+        announcer_->say(QString("Fin de la solution\u00a0: %1 mouvement%2.").arg(total).arg(total > 1 ? "s" : ""));
+    });
+    connect(guessing_, &GuessingGame::switched, this,
+            [this](bool on) { movePlayer_->setGames({on, false}); });
+}
 // The execution window has contents built when first shown; its keys are the
 // replay's, and Escape closes it.
 void TForm1::createExecutionWindow()
@@ -243,6 +274,7 @@ void TForm1::fitToFont()
     placeLabelBefore(LabelNbDisques, kLabelNbDisques.position, NbDisques->x());
     placeLabelBefore(LabelMode, kLabelMode.position, kClientWidth);
 
+    fitPlayerControls(player_);
     fitManualPage(manual_);
     fitAutomaticPage(automatic_);
     fitReadingPages(memos_);
@@ -352,6 +384,11 @@ void TForm1::setPageState(PageState state)
     PageControl1->setVisible(true);
 
     pageState_ = state;
+    // A new count, a new game, a new recording: whatever played is over.
+    movePlayer_->stop();
+    showPlayerState(player_, movePlayer_->player().state());
+    BoutonLecture->setVisible(automatic);
+    ChoixVitesse->setVisible(automatic);
     client_->pointerPlay()->setActive(manual);
     LabelBloc->clear();
     coach_->forgetSource();
@@ -431,7 +468,12 @@ void TForm1::AvanceUnMvtClick()
 {
     if (replay_->move() < replay_->moveCount()) {
         replay_->goToMove(replay_->move() + 1);
-        sayReplayPosition();
+        // Played moves are said only at speeds the words can keep up with,
+        // after "Lecture" when it is the first.
+        if (!playedStep_)
+            sayReplayPosition();
+        else if (hanoi::announcesEachMove(movePlayer_->speed()))
+            announcer_->say(spokenText(automatic_.LabelMouvement->text()));
     }
 }
 
@@ -489,8 +531,94 @@ void TForm1::DevineClick(TOUR T1, TOUR T2)
         return;
     const hanoi::MVT played = replay_->film().FILM[k + 1];
     const DISQUE disc = hanoi::callChainOf(board_.N, k + 1).disc;
-    AvanceUnMvtClick();
+    // The guess the player waits for is its answer, not a command that
+    // pauses it: playing goes on once it is judged.
+    const bool answer = movePlayer_->player().state() == hanoi::Player::State::Waiting;
+    {
+        const QScopedValueRollback keep(keepsPlaying_, keepsPlaying_ || answer);
+        AvanceUnMvtClick();
+    }
     guessing_->judge({T1, T2}, played, disc, k + 1);
+    if (answer)
+        movePlayer_->answered();
+}
+
+// Lecture, Pause, Recommencer.
+void TForm1::BoutonLectureClick()
+{
+    if (pageState_ != PageState::Automatic)
+        return;
+    if (movePlayer_->running()) {
+        movePlayer_->pause();
+        announcer_->sayInstead(pauseText());
+        return;
+    }
+    announcer_->sayInstead(QString("Lecture, %1.").arg(spokenSpeed(movePlayer_->speed())));
+    movePlayer_->play([this] {
+        const QScopedValueRollback keep(keepsPlaying_, true);
+        replay_->goToMove(0);
+    });
+}
+
+void TForm1::ChoixVitesseChange()
+{
+    const int speed = ChoixVitesse->currentIndex();
+    if (speed < 0 || !movePlayer_->setSpeed(speed))
+        return;
+    storeSpeed(speed);
+    const hanoi::Speed &s = hanoi::SPEEDS[std::size_t(speed)];
+    announcer_->sayInstead(
+        QString("%1\u00a0: %2.").arg(QString::fromUtf8(s.name), periodText(s.periodMs, "mouvement")));
+}
+
+// A move the player asked for, taken as the button takes it.
+void TForm1::playStep()
+{
+    const QScopedValueRollback keep(keepsPlaying_, true);
+    const QScopedValueRollback played(playedStep_, true);
+    AvanceUnMvtClick();
+}
+
+// Any command on the replay but the player's own steps: playing pauses
+// before it acts, and the pause is said instead of what the command says.
+void TForm1::pauseBeforeCommand()
+{
+    if (keepsPlaying_ || !movePlayer_->pause())
+        return;
+    announcer_->sayInsteadOfAll([this] { return pauseText(); });
+}
+
+// "Pause au mouvement 37 sur 511.": where the replay stands once paused.
+QString TForm1::pauseText() const
+{
+    return QString("Pause au mouvement %1 sur %2.").arg(replay_->move()).arg(replay_->moveCount());
+}
+
+// P plays and pauses, as do the media keys; + and - change the speed.
+bool TForm1::playerKey(const QKeyEvent &key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (modifiers != Qt::NoModifier)
+        return false;
+    switch (key.key()) {
+    case Qt::Key_P:
+    case Qt::Key_MediaPlay:
+    case Qt::Key_MediaTogglePlayPause:
+        BoutonLectureClick();
+        return true;
+    case Qt::Key_MediaPause:
+        if (movePlayer_->running())
+            BoutonLectureClick();
+        return true;
+    case Qt::Key_Plus:
+        ChoixVitesse->setCurrentIndex(std::min(ChoixVitesse->currentIndex() + 1, ChoixVitesse->count() - 1));
+        return true;
+    case Qt::Key_Minus:
+        ChoixVitesse->setCurrentIndex(std::max(ChoixVitesse->currentIndex() - 1, 0));
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Plays the largest call that starts with the next move, or else that move.
@@ -566,7 +694,7 @@ bool TForm1::keyCommand(const QKeyEvent &key)
                 guessing_->refuse(guess, board_);
             return true;
         }
-        return replayKey(key);
+        return playerKey(key) || replayKey(key);
     }
     if (pageState_ == PageState::Manual) {
         // Two tower keys: the move's button, if usable.

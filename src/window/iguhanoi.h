@@ -6,6 +6,7 @@
 #include "film.h"
 #include "window/automatic_page.h"
 #include "window/manual_page.h"
+#include "window/player_controls.h"
 #include "window/reading_page_controls.h"
 
 #include <QMainWindow>
@@ -19,6 +20,7 @@ class CallOnBoard;
 class DiscPanel;
 class ExecutionWindow;
 class Replay;
+class ReplayPlayer;
 class QAction;
 class GuessingGame;
 class ManualCoach;
@@ -60,6 +62,8 @@ public slots:
     void ReculeUnAppelClick();
     void BoutonArbreClick();
     void DevineClick(hanoi::TOUR T1, hanoi::TOUR T2);
+    void BoutonLectureClick();
+    void ChoixVitesseChange();
 
     // The handler of the six move buttons ButtonMvt12 ... ButtonMvt32: moves
     // the top disc of T1 onto T2. Reachable only while the move is legal.
@@ -87,6 +91,11 @@ private:
     void stepInstruction(bool forward);
     bool replayKey(const QKeyEvent &key);
     bool executionWindowKey(const QKeyEvent &key);
+    void connectPlayer();
+    bool playerKey(const QKeyEvent &key);
+    void pauseBeforeCommand();
+    void playStep();
+    QString pauseText() const;
 
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -107,6 +116,14 @@ private:
     QLabel *LabelNbDisques = nullptr;
     QLabel *LabelMode = nullptr;
     QComboBox *NbDisques = nullptr;
+    PlayerControls player_{};  // in the strip above the board, in automatic mode
+    QPushButton *&BoutonLecture = player_.BoutonLecture;
+    QComboBox *&ChoixVitesse = player_.ChoixVitesse;
+    ReplayPlayer *movePlayer_ = nullptr;  // plays the solution a move at a time
+    // The replay moves for the player, or for the guess it waits for: playing
+    // goes on.
+    bool keepsPlaying_ = false;
+    bool playedStep_ = false;  // the step under way is the player's
     std::array<DiscPanel *, 10> Panel{};  // [1..9]: the disc widgets
     Notebook *PageControl1 = nullptr;
     QWidget *PageManuel = nullptr;
