@@ -11,6 +11,7 @@
 #include "coaching/manual_coach.h"
 #include "execution/execution_window.h"
 #include "platform/application_setup.h"
+#include "platform/desktop_motion.h"
 #include "platform/pilorine_style.h"
 #include "replay/replay.h"
 #include "replay/replay_player.h"
@@ -29,6 +30,7 @@
 #include "window/window_placement.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QEvent>
 #include <QFontDatabase>
@@ -232,6 +234,36 @@ void TForm1::connectPlayer()
     });
     connect(guessing_, &GuessingGame::switched, this,
             [this](bool on) { movePlayer_->setGames({on, false}); });
+
+    // Gliding discs: the pupil's choice once made, else the desktop's wish,
+    // heard later if at all (animations meanwhile).
+    const std::optional<bool> stored = storedAnimation();
+    CaseAnimation->setChecked(hanoi::animateDiscs(stored, {}));
+    if (!stored)
+        readDesktopMotion(this, [this](const hanoi::DesktopMotion &desktop) {
+            if (!storedAnimation())
+                CaseAnimation->setChecked(hanoi::animateDiscs(std::nullopt, desktop));
+        });
+    connect(CaseAnimation, &QCheckBox::clicked, this, &TForm1::CaseAnimationClick);
+    connect(CaseAnimation, &QCheckBox::toggled, this, [this](bool on) {
+        if (!on)
+            client_->landGlide();
+    });
+}
+
+void TForm1::CaseAnimationClick()
+{
+    storeAnimation(CaseAnimation->isChecked());
+}
+
+// How long a single move's disc glides: played moves within their period,
+// the others at a hand's pace; none when the pupil or the desktop wants no
+// motion.
+int TForm1::glideMs(bool played) const
+{
+    if (!CaseAnimation->isChecked())
+        return 0;
+    return played ? hanoi::playedGlideMs(movePlayer_->player().periodMs()) : hanoi::HAND_STEP_GLIDE_MS;
 }
 // The execution window has contents built when first shown; its keys are the
 // replay's, and Escape closes it.
@@ -274,7 +306,7 @@ void TForm1::fitToFont()
     placeLabelBefore(LabelNbDisques, kLabelNbDisques.position, NbDisques->x());
     placeLabelBefore(LabelMode, kLabelMode.position, kClientWidth);
 
-    fitPlayerControls(player_);
+    fitPlayerControls(player_, std::min(600, LabelNbDisques->x() - kLabelGap), NbDisques->geometry());
     fitManualPage(manual_);
     fitAutomaticPage(automatic_);
     fitReadingPages(memos_);
@@ -386,9 +418,11 @@ void TForm1::setPageState(PageState state)
     pageState_ = state;
     // A new count, a new game, a new recording: whatever played is over.
     movePlayer_->stop();
+    client_->landGlide();
     showPlayerState(player_, movePlayer_->player().state());
     BoutonLecture->setVisible(automatic);
     ChoixVitesse->setVisible(automatic);
+    CaseAnimation->setVisible(manual || automatic);
     client_->pointerPlay()->setActive(manual);
     LabelBloc->clear();
     coach_->forgetSource();
@@ -427,7 +461,9 @@ void TForm1::MenuModeManuelClick()
 
 void TForm1::ButtonMvtClick(TOUR T1, TOUR T2)
 {
+    client_->setGlideMs(glideMs(false));
     board_.FIGDEPLACE(T1, T2);
+    client_->setGlideMs(0);
     MAJBOUTONS();
 
     coach_->moveMade();
@@ -467,7 +503,9 @@ void TForm1::MenuModeAutomaticClick()
 void TForm1::AvanceUnMvtClick()
 {
     if (replay_->move() < replay_->moveCount()) {
+        client_->setGlideMs(glideMs(playedStep_));
         replay_->goToMove(replay_->move() + 1);
+        client_->setGlideMs(0);
         // Played moves are said only at speeds the words can keep up with,
         // after "Lecture" when it is the first.
         if (!playedStep_)
@@ -480,7 +518,9 @@ void TForm1::AvanceUnMvtClick()
 void TForm1::ReculeUnMvtClick()
 {
     if (replay_->move() > 0) {
+        client_->setGlideMs(glideMs(false));
         replay_->goToMove(replay_->move() - 1);
+        client_->setGlideMs(0);
         sayReplayPosition();
     }
 }
@@ -550,6 +590,7 @@ void TForm1::BoutonLectureClick()
         return;
     if (movePlayer_->running()) {
         movePlayer_->pause();
+        client_->landGlide();  // a pause is at once
         announcer_->sayInstead(pauseText());
         return;
     }
@@ -585,6 +626,7 @@ void TForm1::pauseBeforeCommand()
 {
     if (keepsPlaying_ || !movePlayer_->pause())
         return;
+    client_->landGlide();
     announcer_->sayInsteadOfAll([this] { return pauseText(); });
 }
 

@@ -27,6 +27,7 @@ class ManualCoach;
 class Notebook;
 class QStyle;
 class QKeyEvent;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
@@ -64,6 +65,7 @@ public slots:
     void DevineClick(hanoi::TOUR T1, hanoi::TOUR T2);
     void BoutonLectureClick();
     void ChoixVitesseChange();
+    void CaseAnimationClick();
 
     // The handler of the six move buttons ButtonMvt12 ... ButtonMvt32: moves
     // the top disc of T1 onto T2. Reachable only while the move is legal.
@@ -96,6 +98,7 @@ private:
     void pauseBeforeCommand();
     void playStep();
     QString pauseText() const;
+    int glideMs(bool played) const;
 
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -119,6 +122,7 @@ private:
     PlayerControls player_{};  // in the strip above the board, in automatic mode
     QPushButton *&BoutonLecture = player_.BoutonLecture;
     QComboBox *&ChoixVitesse = player_.ChoixVitesse;
+    QCheckBox *&CaseAnimation = player_.CaseAnimation;
     ReplayPlayer *movePlayer_ = nullptr;  // plays the solution a move at a time
     // The replay moves for the player, or for the guess it waits for: playing
     // goes on.

@@ -3,6 +3,7 @@
 #include "widgets/layout_fit.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLocale>
 #include <QPushButton>
@@ -16,6 +17,7 @@ namespace {
 // for another button.
 constexpr QRect kBoutonLectureGeometry{16, 10, 120, 25};
 constexpr QRect kChoixVitesseGeometry{144, 11, 132, 23};
+constexpr QRect kCaseAnimationGeometry{288, 12, 170, 21};
 constexpr int kGap = 8;
 
 const char *const kLecture = "Lecture";
@@ -23,6 +25,7 @@ const char *const kPause = "Pause";
 const char *const kRecommencer = "Recommencer";
 
 const char *const kSpeedKey = "lecture/vitesse";
+const char *const kAnimationKey = "animation/disques";
 
 }  // namespace
 
@@ -58,12 +61,17 @@ PlayerControls createPlayerControls(QWidget *client)
     c.ChoixVitesse->view()->setAccessibleName("Vitesse");  // the list, heard as it opens
     c.ChoixVitesse->setCurrentIndex(hanoi::DEFAULT_SPEED);
 
+    c.CaseAnimation = placed(new QCheckBox("Animer les disques", client), "CaseAnimation", kCaseAnimationGeometry);
+    c.CaseAnimation->setChecked(true);
+    c.CaseAnimation->setAccessibleDescription("Chaque mouvement d'un disque est montr\u00e9 en glissement.");
+
     c.BoutonLecture->hide();
     c.ChoixVitesse->hide();
+    c.CaseAnimation->hide();
     return c;
 }
 
-void fitPlayerControls(const PlayerControls &c)
+void fitPlayerControls(const PlayerControls &c, int right, const QRect &beyond)
 {
     QSize button(0, 0);
     for (const char *caption : {kLecture, kPause, kRecommencer})
@@ -74,6 +82,14 @@ void fitPlayerControls(const PlayerControls &c)
     // Pushed right by a wider button, never closer than the gap.
     c.ChoixVitesse->move(std::max(kChoixVitesseGeometry.left(), c.BoutonLecture->geometry().right() + 1 + kGap),
                          c.ChoixVitesse->y());
+    setGeometryAtLeast(c.CaseAnimation, kCaseAnimationGeometry, c.CaseAnimation->sizeHint());
+    c.CaseAnimation->move(std::max(kCaseAnimationGeometry.left(), c.ChoixVitesse->geometry().right() + 1 + kGap),
+                          c.CaseAnimation->y());
+    if (c.CaseAnimation->geometry().right() >= right) {
+        // No room left of the disc count at this font: right of its
+        // drop-down, on the same row.
+        c.CaseAnimation->move(beyond.right() + 1 + kGap, c.CaseAnimation->y());
+    }
 }
 
 void showPlayerState(const PlayerControls &c, hanoi::Player::State state)
@@ -93,4 +109,21 @@ void storeSpeed(int speed)
 {
     QSettings settings("Pilorine", "Pilorine");
     settings.setValue(kSpeedKey, QString::number(speed));
+}
+
+std::optional<bool> storedAnimation()
+{
+    const QSettings settings("Pilorine", "Pilorine");
+    const QString stored = settings.value(kAnimationKey).toString();
+    if (stored == QLatin1String("true"))
+        return true;
+    if (stored == QLatin1String("false"))
+        return false;
+    return std::nullopt;
+}
+
+void storeAnimation(bool on)
+{
+    QSettings settings("Pilorine", "Pilorine");
+    settings.setValue(kAnimationKey, on);
 }
