@@ -309,6 +309,107 @@ private slots:
         QCOMPARE(move(w), 3u);
     }
 
+    // The execution window's player: an instruction per period at the main
+    // window's speed, to the end of the procedure; P plays and pauses it
+    // there; a step pauses it first; closing the window stops it.
+    void instructionPlayer()
+    {
+        WindowDriver w;
+        w.activate();
+        w.openReplay(2);
+        QWidget *window = w.openExecutionWindow();
+        auto *p = w.form->findChild<ReplayPlayer *>("LecteurInstructions");
+        QVERIFY(p);
+        p->setClock([] { return now; });
+        w.find<QComboBox>("ChoixVitesse")->setCurrentIndex(3);  // 0,3 s
+        QPushButton *play = w.button("BoutonLectureInstructions");
+        QCOMPARE(play->text(), QString("Lecture"));
+
+        QTest::mouseClick(play, Qt::LeftButton);
+        QCOMPARE(w.form->replay().instruction(), 1u);
+        QCOMPARE(play->text(), QString("Pause"));
+        QVERIFY(!w.form->findChild<ReplayPlayer *>("LecteurMouvements")->running());
+        const std::uint32_t count = w.form->replay().trace().count();
+        for (std::uint32_t i = 2; i <= count; ++i) {
+            QCOMPARE(p->timer()->interval(), 300);
+            advance(p, 299);
+            QCOMPARE(w.form->replay().instruction(), i - 1);
+            advance(p, 1);
+            QCOMPARE(w.form->replay().instruction(), i);
+        }
+        QCOMPARE(move(w), 3u);
+        QVERIFY(!p->running());
+        QVERIFY(!p->timer()->isActive());
+        QCOMPARE(play->text(), QString("Lecture"));
+
+        // P in the execution window: from the start again, then a pause.
+        key(w, Qt::Key_P);
+        QVERIFY(p->running());
+        QCOMPARE(w.form->replay().instruction(), 0u);
+        advance(p, 300);
+        QCOMPARE(w.form->replay().instruction(), 1u);
+        key(w, Qt::Key_P);
+        QVERIFY(!p->running());
+        QCOMPARE(announced(w), QString("Pause au mouvement 0 sur 3."));
+
+        // A step while playing: paused first, one instruction.
+        key(w, Qt::Key_P);
+        QCOMPARE(w.form->replay().instruction(), 2u);
+        QTest::mouseClick(w.button("AvanceUneInstruction"), Qt::LeftButton);
+        QCOMPARE(w.form->replay().instruction(), 3u);
+        QVERIFY(!p->running());
+        advance(p, 3000);
+        QCOMPARE(w.form->replay().instruction(), 3u);
+
+        // Closing the window stops it.
+        key(w, Qt::Key_P);
+        QVERIFY(p->running());
+        window->hide();
+        QVERIFY(!p->running());
+        QVERIFY(!p->timer()->isActive());
+    }
+
+    // With the call game on, the instruction player stops at each call and
+    // goes on a period after the pupil's pick.
+    void instructionPlayerWaitsForEachCall()
+    {
+        WindowDriver w;
+        w.openReplay(2);
+        w.openExecutionWindow();
+        auto *p = w.form->findChild<ReplayPlayer *>("LecteurInstructions");
+        p->setClock([] { return now; });
+        w.find<QCheckBox>("CaseDevineAppels")->click();
+        QTest::mouseClick(w.button("BoutonLectureInstructions"), Qt::LeftButton);
+        // The outermost call's arguments are given: it is entered at once;
+        // the first call it makes is to guess.
+        QCOMPARE(w.form->replay().instruction(), 1u);
+        std::uint32_t at = 1;
+        for (; at < 20 && w.form->replay().trace().at(at + 1).kind != hanoi::Instruction::Entry; ++at) {
+            advance(p, 600);
+            QCOMPARE(w.form->replay().instruction(), at + 1);
+        }
+        advance(p, 600);  // the call is due: it waits
+        QCOMPARE(w.form->replay().instruction(), at);
+        QVERIFY(p->running());
+        QVERIFY(!p->timer()->isActive());
+        advance(p, 5000);
+        QCOMPARE(w.form->replay().instruction(), at);
+
+        QPushButton *pick = nullptr;
+        for (QPushButton *b : w.form->findChildren<QPushButton *>())
+            if (b->objectName().startsWith("DevineAppel") && b->isEnabled())
+                pick = b;
+        QVERIFY(pick);
+        QTest::mouseClick(pick, Qt::LeftButton);
+        QCOMPARE(w.form->replay().instruction(), at + 1);
+        QVERIFY(p->running());
+        QVERIFY(p->timer()->isActive());
+        advance(p, 599);
+        QCOMPARE(w.form->replay().instruction(), at + 1);
+        advance(p, 1);
+        QCOMPARE(w.form->replay().instruction(), at + 2);
+    }
+
     // The stored speed, whatever the file holds: a missing, broken or
     // out-of-range one gives "Normale".
     void storedSpeedOrTheDefault_data()

@@ -111,6 +111,16 @@ void ExecutionWindow::createContents()
     connect(ReculeUneInstruction, &QPushButton::clicked, this, [this] { stepInstruction(false); });
     connect(AvanceUneInstruction, &QPushButton::clicked, this, [this] { stepInstruction(true); });
     connect(BoutonRetour, &QPushButton::clicked, this, [this] { stepOut(true); });
+    // Plays the procedure an instruction at a time, at the main window's speed.
+    BoutonLectureInstructions = new QPushButton("Lecture", this);
+    BoutonLectureInstructions->setObjectName("BoutonLectureInstructions");
+    BoutonLectureInstructions->setToolTip("Touche P");
+    BoutonLectureInstructions->setStyle(buttonStyle_);
+    BoutonLectureInstructions->setMinimumWidth(
+        std::max(BoutonLectureInstructions->sizeHint().width(),
+                 BoutonLectureInstructions->fontMetrics().horizontalAdvance("Pause") + 16));
+    showPlaying(playing_);
+    connect(BoutonLectureInstructions, &QPushButton::clicked, this, &ExecutionWindow::playClicked);
 
 
     tree_ = new CallTree(this, replay_);
@@ -152,6 +162,7 @@ void ExecutionWindow::createContents()
     steps->addWidget(ReculeUneInstruction);
     steps->addWidget(AvanceUneInstruction);
     steps->addWidget(BoutonRetour);
+    steps->addWidget(BoutonLectureInstructions);
     auto *language = new QHBoxLayout;
     language->addWidget(languageLabel);
     language->addWidget(ChoixLangage, 1);
@@ -170,6 +181,7 @@ void ExecutionWindow::createContents()
         tree_->show(replay_->instruction(), callGuessing_->isOn());
     });
     connect(callGuessing_, &CallGuessing::said, this, &ExecutionWindow::said);
+    connect(callGuessing_, &CallGuessing::promptChanged, this, &ExecutionWindow::callGamesSwitched);
 
     auto *layout = new QHBoxLayout(this);
     layout->setContentsMargins(6, 6, 6, 6);
@@ -180,7 +192,8 @@ void ExecutionWindow::createContents()
     // the calls and the tree.
     setTabOrder(ReculeUneInstruction, AvanceUneInstruction);
     setTabOrder(AvanceUneInstruction, BoutonRetour);
-    setTabOrder(BoutonRetour, callGuessing_->firstControl());
+    setTabOrder(BoutonRetour, BoutonLectureInstructions);
+    setTabOrder(BoutonLectureInstructions, callGuessing_->firstControl());
     setTabOrder(callGuessing_->lastControl(), ChoixLangage);
     setTabOrder(ChoixLangage, ListeCode);
     setTabOrder(ListeCode, PileAppels);
@@ -200,6 +213,28 @@ void ExecutionWindow::goAndSay(std::uint32_t p)
 {
     replay_->goToInstruction(p);
     emit said(spokenStep());
+}
+
+void ExecutionWindow::showPlaying(bool running)
+{
+    playing_ = running;
+    if (BoutonLectureInstructions)
+        BoutonLectureInstructions->setText(running ? "Pause" : "Lecture");
+}
+
+void ExecutionWindow::playInstruction(bool said)
+{
+    const std::uint32_t p = replay_->instruction();
+    if (p >= replay_->trace().count())
+        return;
+    replay_->goToInstruction(p + 1);
+    if (said)
+        emit this->said(spokenStep());
+}
+
+bool ExecutionWindow::guessesCalls() const
+{
+    return callGuessing_ && callGuessing_->isOn();
 }
 
 void ExecutionWindow::stepInstruction(bool forward)

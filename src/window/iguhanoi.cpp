@@ -232,8 +232,7 @@ void TForm1::connectPlayer()
         const std::uint32_t total = replay_->moveCount();
         announcer_->say(QString("Fin de la solution\u00a0: %1 mouvement%2.").arg(total).arg(total > 1 ? "s" : ""));
     });
-    connect(guessing_, &GuessingGame::switched, this,
-            [this](bool on) { movePlayer_->setGames({on, false}); });
+    connect(guessing_, &GuessingGame::switched, this, &TForm1::updateGames);
 
     // Gliding discs: the pupil's choice once made, else the desktop's wish,
     // heard later if at all (animations meanwhile).
@@ -249,6 +248,41 @@ void TForm1::connectPlayer()
         if (!on)
             client_->landGlide();
     });
+}
+
+// The guessing games the players wait for: each move, each call.
+void TForm1::updateGames()
+{
+    movePlayer_->setGames({guessing_->isOn(), false});
+    instructionPlayer_->setGames({guessing_->isOn(), FenetreAppels->guessesCalls()});
+}
+
+// The execution window's Lecture and Pause. One player at a time.
+void TForm1::BoutonLectureInstructionsClick()
+{
+    if (pageState_ != PageState::Automatic)
+        return;
+    if (instructionPlayer_->running()) {
+        instructionPlayer_->pause();
+        client_->landGlide();
+        announcer_->sayInstead(pauseText());
+        return;
+    }
+    movePlayer_->pause();
+    announcer_->sayInstead(QString("Lecture des instructions, %1.").arg(spokenSpeed(instructionPlayer_->speed())));
+    instructionPlayer_->play([this] {
+        const QScopedValueRollback keep(keepsPlaying_, true);
+        replay_->goToInstruction(0);
+    });
+}
+
+// An instruction the player asked for; a move's includes its glide.
+void TForm1::playInstructionStep()
+{
+    const QScopedValueRollback keep(keepsPlaying_, true);
+    client_->setGlideMs(glideMs(true));
+    FenetreAppels->playInstruction(hanoi::announcesEachMove(instructionPlayer_->speed()));
+    client_->setGlideMs(0);
 }
 
 void TForm1::CaseAnimationClick()
@@ -286,6 +320,38 @@ void TForm1::createExecutionWindow()
         [this](const QWidget *focused, const QKeyEvent &key) { return FenetreAppels->keepsKey(focused, key); });
     connect(FenetreAppels, &ExecutionWindow::said, this,
             [this](const QString &text) { announcer_->sayInstead(spokenText(text)); });
+
+    // Its player steps the procedure an instruction at a time, at the
+    // speed of the main window's.
+    instructionPlayer_ = new ReplayPlayer(hanoi::PlayerKind::Instructions, replay_, this);
+    instructionPlayer_->setObjectName("LecteurInstructions");
+    instructionPlayer_->setSpeed(movePlayer_->speed());
+    connect(FenetreAppels, &ExecutionWindow::playClicked, this, &TForm1::BoutonLectureInstructionsClick);
+    connect(FenetreAppels, &ExecutionWindow::callGamesSwitched, this, &TForm1::updateGames);
+    connect(FenetreAppels, &ExecutionWindow::shownChanged, this, [this](bool shown) {
+        if (!shown) {
+            instructionPlayer_->stop();
+            client_->landGlide();
+        }
+    });
+    connect(instructionPlayer_, &ReplayPlayer::stepDue, this, &TForm1::playInstructionStep);
+    connect(instructionPlayer_, &ReplayPlayer::stateChanged, this,
+            [this] { FenetreAppels->showPlaying(instructionPlayer_->running()); });
+    connect(instructionPlayer_, &ReplayPlayer::waiting, this, [this] {
+        const hanoi::ExecutionTrace &trace = replay_->trace();
+        const bool call = trace.at(replay_->instruction() + 1).kind == hanoi::Instruction::Entry;
+        const hanoi::Instruction at = trace.at(replay_->instruction()).kind;
+        if (call && at != hanoi::Instruction::FirstCall && at != hanoi::Instruction::SecondCall) {
+            // The outermost call, whose arguments are given: nothing to guess.
+            playInstructionStep();
+            instructionPlayer_->answered();
+            return;
+        }
+        announcer_->say(call ? QString("\u00c0 toi\u00a0: devine l'appel.")
+                             : QString("\u00c0 toi\u00a0: devine le mouvement %1.").arg(replay_->move() + 1));
+    });
+    connect(instructionPlayer_, &ReplayPlayer::finished, this,
+            [this] { announcer_->say(QString("Fin de l'ex\u00e9cution de hanoi.")); });
 }
 
 // Sizes the controls to the font they are drawn in. At the default font
@@ -418,6 +484,7 @@ void TForm1::setPageState(PageState state)
     pageState_ = state;
     // A new count, a new game, a new recording: whatever played is over.
     movePlayer_->stop();
+    instructionPlayer_->stop();
     client_->landGlide();
     showPlayerState(player_, movePlayer_->player().state());
     BoutonLecture->setVisible(automatic);
@@ -546,6 +613,10 @@ void TForm1::sayBoard()
 // on the board follow.
 void TForm1::showReplayPosition()
 {
+    if (answering_) {
+        answering_ = false;
+        instructionPlayer_->answered();
+    }
     const std::uint32_t k = replay_->move(), total = replay_->moveCount();
     showReplayOnPage(automatic_, board_.N, k, total);
     guessing_->showPosition(k >= total, board_);
@@ -594,6 +665,7 @@ void TForm1::BoutonLectureClick()
         announcer_->sayInstead(pauseText());
         return;
     }
+    instructionPlayer_->pause();
     announcer_->sayInstead(QString("Lecture, %1.").arg(spokenSpeed(movePlayer_->speed())));
     movePlayer_->play([this] {
         const QScopedValueRollback keep(keepsPlaying_, true);
@@ -606,6 +678,7 @@ void TForm1::ChoixVitesseChange()
     const int speed = ChoixVitesse->currentIndex();
     if (speed < 0 || !movePlayer_->setSpeed(speed))
         return;
+    instructionPlayer_->setSpeed(speed);
     storeSpeed(speed);
     const hanoi::Speed &s = hanoi::SPEEDS[std::size_t(speed)];
     announcer_->sayInstead(
@@ -622,9 +695,19 @@ void TForm1::playStep()
 
 // Any command on the replay but the player's own steps: playing pauses
 // before it acts, and the pause is said instead of what the command says.
-void TForm1::pauseBeforeCommand()
+void TForm1::pauseBeforeCommand(std::uint32_t p)
 {
-    if (keepsPlaying_ || !movePlayer_->pause())
+    if (keepsPlaying_)
+        return;
+    // The guess the instruction player waits for takes the next
+    // instruction: it answers, and playing goes on.
+    if (instructionPlayer_->player().state() == hanoi::Player::State::Waiting && p == replay_->instruction() + 1) {
+        answering_ = true;
+        return;
+    }
+    const bool movesPaused = movePlayer_->pause();
+    const bool instructionsPaused = instructionPlayer_->pause();
+    if (!movesPaused && !instructionsPaused)
         return;
     client_->landGlide();
     announcer_->sayInsteadOfAll([this] { return pauseText(); });
@@ -634,6 +717,12 @@ void TForm1::pauseBeforeCommand()
 QString TForm1::pauseText() const
 {
     return QString("Pause au mouvement %1 sur %2.").arg(replay_->move()).arg(replay_->moveCount());
+}
+
+// One speed faster (1) or slower (-1), within the list.
+void TForm1::changeSpeed(int step)
+{
+    ChoixVitesse->setCurrentIndex(std::clamp(ChoixVitesse->currentIndex() + step, 0, ChoixVitesse->count() - 1));
 }
 
 // P plays and pauses, as do the media keys; + and - change the speed.
@@ -653,10 +742,10 @@ bool TForm1::playerKey(const QKeyEvent &key)
             BoutonLectureClick();
         return true;
     case Qt::Key_Plus:
-        ChoixVitesse->setCurrentIndex(std::min(ChoixVitesse->currentIndex() + 1, ChoixVitesse->count() - 1));
+        changeSpeed(1);
         return true;
     case Qt::Key_Minus:
-        ChoixVitesse->setCurrentIndex(std::max(ChoixVitesse->currentIndex() - 1, 0));
+        changeSpeed(-1);
         return true;
     default:
         return false;
@@ -781,6 +870,25 @@ bool TForm1::executionWindowKey(const QKeyEvent &key)
     if (isRepeatKey(key)) {
         announcer_->sayAgain();
         return true;
+    }
+    // P plays the instructions here, + and - change the one speed.
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (modifiers == Qt::NoModifier) {
+        switch (key.key()) {
+        case Qt::Key_P:
+        case Qt::Key_MediaPlay:
+        case Qt::Key_MediaTogglePlayPause:
+            BoutonLectureInstructionsClick();
+            return true;
+        case Qt::Key_Plus:
+            changeSpeed(1);
+            return true;
+        case Qt::Key_Minus:
+            changeSpeed(-1);
+            return true;
+        default:
+            break;
+        }
     }
     return replayKey(key);
 }

@@ -66,6 +66,7 @@ public slots:
     void BoutonLectureClick();
     void ChoixVitesseChange();
     void CaseAnimationClick();
+    void BoutonLectureInstructionsClick();
 
     // The handler of the six move buttons ButtonMvt12 ... ButtonMvt32: moves
     // the top disc of T1 onto T2. Reachable only while the move is legal.
@@ -95,8 +96,11 @@ private:
     bool executionWindowKey(const QKeyEvent &key);
     void connectPlayer();
     bool playerKey(const QKeyEvent &key);
-    void pauseBeforeCommand();
+    void pauseBeforeCommand(std::uint32_t p);
     void playStep();
+    void playInstructionStep();
+    void changeSpeed(int step);
+    void updateGames();
     QString pauseText() const;
     int glideMs(bool played) const;
 
@@ -124,6 +128,8 @@ private:
     QComboBox *&ChoixVitesse = player_.ChoixVitesse;
     QCheckBox *&CaseAnimation = player_.CaseAnimation;
     ReplayPlayer *movePlayer_ = nullptr;  // plays the solution a move at a time
+    ReplayPlayer *instructionPlayer_ = nullptr;  // the execution window's, an instruction at a time
+    bool answering_ = false;  // the replay moves to answer the guess the instruction player waits for
     // The replay moves for the player, or for the guess it waits for: playing
     // goes on.
     bool keepsPlaying_ = false;
