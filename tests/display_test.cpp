@@ -159,6 +159,23 @@ private slots:
         }
         // A label pushed left ends just before the drop-down.
         QVERIFY(w.find("LabelNbDisques")->geometry().right() < w.count()->x());
+        // The player keeps to the strip above the board, left of the disc
+        // count, clear of the row below it; the glide's check box too, or
+        // else right of the count, on its row.
+        for (const char *name : {"BoutonLecture", "ChoixVitesse", "CaseAnimation"}) {
+            const QRect r = w.find(name)->geometry();
+            const bool inStrip = QRect(0, 8, 601, 53).contains(r) && r.right() < w.find("LabelNbDisques")->x();
+            const bool beyondCount = QString(name) == "CaseAnimation" && r.left() > w.count()->geometry().right()
+                                     && r.top() >= 8 && r.bottom() <= 60 && r.right() < 1200;
+            QVERIFY2(inStrip || beyondCount, qPrintable(QString("%1 at %2,%3 %4x%5")
+                                                            .arg(name)
+                                                            .arg(r.x())
+                                                            .arg(r.y())
+                                                            .arg(r.width())
+                                                            .arg(r.height())));
+            if (designed && QFontInfo(w.form->font()).pixelSize() <= 12)
+                QVERIFY(inStrip);
+        }
     }
 
     // The chain's arrows read as arrows with every family: as wide as a

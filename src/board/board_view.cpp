@@ -5,16 +5,36 @@
 #include "board/pointer_play.h"
 #include "board_description.h"
 #include "contrast.h"
+#include "glide.h"
 
 #include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
+#include <QVariantAnimation>
 
 using hanoi::DISQUE;
 using hanoi::NMAX;
 using hanoi::TOUR;
 
 const QColor BoardView::kDiscColour{0, 0, 128};  // navy
+
+namespace {
+
+// A gliding disc rises to just above the tallest stack there can be.
+constexpr int kLiftTop = BASE - (NMAX + 1) * DISCEPAISSEUR;
+
+hanoi::Rect toRect(const QRect &r)
+{
+    return {r.x(), r.y(), r.width(), r.height()};
+}
+
+QRect fromRect(const hanoi::Rect &r)
+{
+    return {r.x, r.y, r.w, r.h};
+}
+
+}  // namespace
 
 BoardView::BoardView(const hanoi::Board &board, const std::array<std::uint16_t, 4> &axes,
                      const std::array<std::uint16_t, 10> &halfWidths)
@@ -44,6 +64,14 @@ BoardView::BoardView(const hanoi::Board &board, const std::array<std::uint16_t, 
     callOnBoard_ = new CallOnBoard(this, towerLabels_, panels_);
     // Over the discs and labels, which it leaves to be seen.
     pointerPlay_ = new PointerPlay(this, board_, panels_, towerLabels_, AXE);
+
+    // Frames come at the animation timer's pace, about 60 a second; no
+    // timer runs between glides.
+    glide_ = new QVariantAnimation(this);
+    glide_->setStartValue(0.0);
+    glide_->setEndValue(1.0);
+    connect(glide_, &QVariantAnimation::valueChanged, this, [this](const QVariant &t) { glideTo(t.toDouble()); });
+    connect(glide_, &QVariantAnimation::finished, this, &BoardView::landGlide);
 }
 
 void BoardView::showDiscs(DISQUE n)
@@ -70,7 +98,23 @@ void BoardView::fitToFont(int limit)
 
 void BoardView::discPlaced(DISQUE d, TOUR t, std::uint8_t level)
 {
-    panels_[d]->move(AXE[t] - DISCDL[d], BASE - level * DISCEPAISSEUR);
+    // Never two discs in the air: the glide under way lands first.
+    landGlide();
+    DiscPanel *panel = panels_[d];
+    const QRect from = panel->geometry();
+    panel->move(AXE[t] - DISCDL[d], BASE - level * DISCEPAISSEUR);
+    if (glideMs_ > 0 && panel->isVisible() && panel->geometry() != from) {
+        panel->setInFlight(false);
+        glidePicture_ = panel->grab();
+        gliding_ = panel;
+        glideFrom_ = from;
+        glideTo_ = panel->geometry();
+        glideT_ = 0;
+        panel->setInFlight(true);
+        update(from);
+        glide_->setDuration(glideMs_);
+        glide_->start();
+    }
     // "Tour t, niveau h": one digit each, set in place (every move says it).
     QString description = QStringLiteral("Tour 0, niveau 0");
     description[5] = QChar('0' + t);
@@ -96,4 +140,35 @@ void BoardView::showSource()
     const DISQUE top = source_ != 0 && board_.HAUTEUR[source_] != 0 ? board_.top(source_) : 0;
     for (DISQUE d = 1; d <= NMAX; ++d)
         panels_[d]->setChosen(d == top);
+}
+
+// Repaints only where the disc was and where it now is.
+void BoardView::glideTo(double t)
+{
+    if (!gliding_)
+        return;
+    const double before = glideT_;
+    glideT_ = t;
+    update(fromRect(hanoi::glideBounds(toRect(glideFrom_), toRect(glideTo_), kLiftTop, before, t)));
+}
+
+void BoardView::landGlide()
+{
+    if (!gliding_)
+        return;
+    DiscPanel *landed = gliding_;
+    gliding_ = nullptr;
+    glide_->stop();
+    update(fromRect(hanoi::glideBounds(toRect(glideFrom_), toRect(glideTo_), kLiftTop, glideT_, 1)));
+    landed->setInFlight(false);
+}
+
+void BoardView::paintEvent(QPaintEvent *event)
+{
+    QWidget::paintEvent(event);
+    if (!gliding_)
+        return;
+    QPainter painter(this);
+    const QRect at = fromRect(hanoi::glideAt(toRect(glideFrom_), toRect(glideTo_), kLiftTop, glideT_));
+    painter.drawPixmap(at, glidePicture_);
 }

@@ -6,6 +6,7 @@
 #include "board.h"
 #include "types.h"
 
+#include <QPixmap>
 #include <QWidget>
 
 #include <array>
@@ -15,6 +16,7 @@ class CallOnBoard;
 class DiscPanel;
 class PointerPlay;
 class QLabel;
+class QVariantAnimation;
 
 // Where each disc stands on screen, in client-area pixels.
 constexpr int BASE = 350;          // bottom edge of every stack
@@ -52,8 +54,25 @@ public:
     // none): its top disc is framed.
     void markSource(hanoi::TOUR t);
 
-    // A disc was put down at `level` of tower `t`: its panel moves there.
+    // A disc was put down at `level` of tower `t`: its panel moves there at
+    // once, and, while glides are asked for, the disc is drawn gliding
+    // there from where it stood.
     void discPlaced(hanoi::DISQUE d, hanoi::TOUR t, std::uint8_t level) override;
+
+    // How long each disc put down from now glides (0: none, the disc is
+    // simply there).
+    void setGlideMs(int ms) { glideMs_ = ms; }
+    // The glide under way, if any, ends: its disc is in place.
+    void landGlide();
+    // The disc drawn gliding, if any.
+    const DiscPanel *glidingDisc() const { return gliding_; }
+    // The glide's clock, for a test to move it.
+    QVariantAnimation *glideAnimation() const { return glide_; }
+
+protected:
+    // The gliding disc, under the panels: its path, above the stacks and
+    // onto its own unpainted panel, crosses no other disc.
+    void paintEvent(QPaintEvent *event) override;
 
 signals:
     // A disc was put down, by whatever changed the board: a view that
@@ -62,6 +81,7 @@ signals:
 
 private:
     void showSource();
+    void glideTo(double t);
 
     const hanoi::Board &board_;
     const std::array<std::uint16_t, 4> &AXE;
@@ -71,4 +91,11 @@ private:
     CallOnBoard *callOnBoard_ = nullptr;
     PointerPlay *pointerPlay_ = nullptr;
     hanoi::TOUR source_ = 0;
+
+    int glideMs_ = 0;
+    QVariantAnimation *glide_ = nullptr;
+    DiscPanel *gliding_ = nullptr;
+    QPixmap glidePicture_;
+    QRect glideFrom_, glideTo_;
+    double glideT_ = 0;
 };

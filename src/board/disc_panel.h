@@ -15,6 +15,7 @@ class DiscPanel : public QLabel {
     Q_OBJECT
     Q_PROPERTY(bool framed READ isFramed)
     Q_PROPERTY(bool chosen READ isChosen)
+    Q_PROPERTY(bool inFlight READ isInFlight)
 
 public:
     using QLabel::QLabel;
@@ -39,9 +40,23 @@ public:
     }
     bool isChosen() const { return chosen_; }
 
+    // While the board draws it gliding to this place, the panel, already
+    // there, is not painted: one disc on screen, never two.
+    void setInFlight(bool inFlight)
+    {
+        if (inFlight == inFlight_)
+            return;
+        inFlight_ = inFlight;
+        setAutoFillBackground(!inFlight);
+        update();
+    }
+    bool isInFlight() const { return inFlight_; }
+
 protected:
     void paintEvent(QPaintEvent *event) override
     {
+        if (inFlight_)
+            return;
         QLabel::paintEvent(event);
         if (!framed_ && !chosen_)
             return;
@@ -67,4 +82,5 @@ private:
 
     bool framed_ = false;
     bool chosen_ = false;
+    bool inFlight_ = false;
 };

@@ -61,6 +61,12 @@ void GuessingGame::setShown(bool on)
     for (const GuessButtonLayout &g : kGuessButtons)
         Devine[g.T1][g.T2]->setVisible(on);
     LabelDevine->setVisible(on);
+    emit switched(on);
+}
+
+bool GuessingGame::isOn() const
+{
+    return CaseDevine->isChecked();
 }
 
 void GuessingGame::restart()

@@ -50,6 +50,9 @@ public:
     // `board`, says why, as the manual mode does for a typed move.
     void refuse(hanoi::MVT guess, const hanoi::Board &board);
 
+    // Whether the game is ticked.
+    bool isOn() const;
+
     // The column's rows, for the window's layout; the check box first, for
     // the tab order.
     PlacedRows rows();
@@ -58,6 +61,8 @@ public:
     QWidget *lastControl() const;
 
 signals:
+    // The game was ticked or unticked.
+    void switched(bool on);
     // The pupil guessed that the next move is T1 -> T2.
     void guessed(hanoi::TOUR T1, hanoi::TOUR T2);
     // The verdict it wrote, the typed source waiting, or why a typed guess

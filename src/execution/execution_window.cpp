@@ -113,6 +113,16 @@ void ExecutionWindow::createContents()
     connect(ReculeUneInstruction, &QPushButton::clicked, this, [this] { stepInstruction(false); });
     connect(AvanceUneInstruction, &QPushButton::clicked, this, [this] { stepInstruction(true); });
     connect(BoutonRetour, &QPushButton::clicked, this, [this] { stepOut(true); });
+    // Plays the procedure an instruction at a time, at the main window's speed.
+    BoutonLectureInstructions = new QPushButton("Lecture", this);
+    BoutonLectureInstructions->setObjectName("BoutonLectureInstructions");
+    BoutonLectureInstructions->setToolTip("Touche P");
+    BoutonLectureInstructions->setStyle(buttonStyle_);
+    BoutonLectureInstructions->setMinimumWidth(
+        std::max(BoutonLectureInstructions->sizeHint().width(),
+                 BoutonLectureInstructions->fontMetrics().horizontalAdvance("Pause") + 16));
+    showPlaying(playing_);
+    connect(BoutonLectureInstructions, &QPushButton::clicked, this, &ExecutionWindow::playClicked);
 
 
     tree_ = new CallTree(this, replay_);
@@ -169,6 +179,7 @@ void ExecutionWindow::createContents()
         tree_->show(replay_->instruction(), callGuessing_->isOn());
     });
     connect(callGuessing_, &CallGuessing::said, this, &ExecutionWindow::said);
+    connect(callGuessing_, &CallGuessing::promptChanged, this, &ExecutionWindow::callGamesSwitched);
 
     layout_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
     layout_->setContentsMargins(6, 6, 6, 6);
@@ -180,7 +191,8 @@ void ExecutionWindow::createContents()
     // the calls and the tree.
     setTabOrder(ReculeUneInstruction, AvanceUneInstruction);
     setTabOrder(AvanceUneInstruction, BoutonRetour);
-    setTabOrder(BoutonRetour, callGuessing_->firstControl());
+    setTabOrder(BoutonRetour, BoutonLectureInstructions);
+    setTabOrder(BoutonLectureInstructions, callGuessing_->firstControl());
     setTabOrder(callGuessing_->lastControl(), ChoixLangage);
     setTabOrder(ChoixLangage, ListeCode);
     setTabOrder(ListeCode, PileAppels);
@@ -200,6 +212,28 @@ void ExecutionWindow::goAndSay(std::uint32_t p)
 {
     replay_->goToInstruction(p);
     emit said(spokenStep());
+}
+
+void ExecutionWindow::showPlaying(bool running)
+{
+    playing_ = running;
+    if (BoutonLectureInstructions)
+        BoutonLectureInstructions->setText(running ? "Pause" : "Lecture");
+}
+
+void ExecutionWindow::playInstruction(bool said)
+{
+    const std::uint32_t p = replay_->instruction();
+    if (p >= replay_->trace().count())
+        return;
+    replay_->goToInstruction(p + 1);
+    if (said)
+        emit this->said(spokenStep());
+}
+
+bool ExecutionWindow::guessesCalls() const
+{
+    return callGuessing_ && callGuessing_->isOn();
 }
 
 void ExecutionWindow::stepInstruction(bool forward)
@@ -337,15 +371,11 @@ void ExecutionWindow::hideEvent(QHideEvent *event)
 void ExecutionWindow::setNarrow(bool narrow)
 {
     layout_->setDirection(narrow ? QBoxLayout::TopToBottom : QBoxLayout::LeftToRight);
-    for (QWidget *b : {static_cast<QWidget *>(ReculeUneInstruction), static_cast<QWidget *>(AvanceUneInstruction),
-                       static_cast<QWidget *>(BoutonRetour)})
+    QWidget *const buttons[] = {ReculeUneInstruction, AvanceUneInstruction, BoutonRetour, BoutonLectureInstructions};
+    for (QWidget *b : buttons)
         steps_->removeWidget(b);
-    steps_->addWidget(ReculeUneInstruction, 0, 0);
-    steps_->addWidget(AvanceUneInstruction, 0, 1);
-    if (narrow)
-        steps_->addWidget(BoutonRetour, 1, 0, 1, 2);
-    else
-        steps_->addWidget(BoutonRetour, 0, 2);
+    for (int i = 0; i < 4; ++i)
+        steps_->addWidget(buttons[i], narrow ? i / 2 : 0, narrow ? i % 2 : i);
     layout_->activate();
 }
 

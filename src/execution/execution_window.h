@@ -55,6 +55,14 @@ public:
     // A new replay: the call guessing score starts again.
     void restartGuesses();
 
+    // The instruction player's button shows what it would do: "Lecture",
+    // "Pause". Takes the next instruction as a step does, said only when
+    // `said` (at the slower speeds).
+    void showPlaying(bool running);
+    void playInstruction(bool said);
+    // Whether the pupil plays the call guessing game.
+    bool guessesCalls() const;
+
     // The tree keeps the plain and Ctrl arrows to browse itself; Shift+arrows,
     // Escape and Ctrl+Q are the window's there too. (The lists are read with
     // ↑ and ↓, which are theirs anyway.)
@@ -65,6 +73,10 @@ signals:
     void shownChanged(bool shown);
     // What a step by instruction or a guess wrote, for a screen reader.
     void said(const QString &text);
+    // "Lecture" or "Pause" was pressed.
+    void playClicked();
+    // The call guessing game was ticked or unticked.
+    void callGamesSwitched();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -100,6 +112,8 @@ private:
     QPushButton *ReculeUneInstruction = nullptr;
     QPushButton *AvanceUneInstruction = nullptr;
     QPushButton *BoutonRetour = nullptr;
+    QPushButton *BoutonLectureInstructions = nullptr;
+    bool playing_ = false;  // the button's caption before it exists
     CallGuessing *callGuessing_ = nullptr;
     QBoxLayout *layout_ = nullptr;
     QGridLayout *steps_ = nullptr;

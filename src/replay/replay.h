@@ -34,11 +34,13 @@ public:
     }
     void goToInstruction(std::uint32_t p)
     {
+        emit aboutToMove(p);
         if (cursor_.goToInstruction(p, board_))
             emit changed();
     }
     void goToMove(std::uint32_t k)
     {
+        emit aboutToMove(k <= moveCount() ? cursor_.trace().positionOfMove(k) : instruction());
         if (cursor_.goToMove(k, board_))
             emit changed();
     }
@@ -50,6 +52,9 @@ public:
     const hanoi::ExecutionTrace &trace() const { return cursor_.trace(); }
 
 signals:
+    // A step or a jump to instruction `p` was asked for, before it is made:
+    // playing pauses unless the player asked for it or waited for it.
+    void aboutToMove(std::uint32_t p);
     void changed();
 
 private:

@@ -16,7 +16,7 @@ namespace {
 const char *const kNotificationName = "Annonces";
 const char *const kExecutionWindowName = "FenetreAppels";
 // Drop-downs named by their label, their value read as a value.
-const char *const kDropDownNames[] = {"NbDisques", "ChoixLangage"};
+const char *const kDropDownNames[] = {"NbDisques", "ChoixLangage", "ChoixVitesse"};
 const char *const kGraphWindowName = "FenetreGraphe";
 
 QAccessibleInterface *roles(const QString &, QObject *object)
@@ -83,9 +83,22 @@ void Announcer::sayInstead(const QString &text)
     say(text);
 }
 
+void Announcer::sayInsteadOfAll(std::function<QString()> text)
+{
+    overriding_ = std::move(text);
+    if (!scheduled_) {
+        scheduled_ = true;
+        QMetaObject::invokeMethod(this, &Announcer::send, Qt::QueuedConnection);
+    }
+}
+
 void Announcer::send()
 {
     scheduled_ = false;
+    if (overriding_) {
+        pending_ = overriding_();
+        overriding_ = nullptr;
+    }
     if (pending_.isEmpty())
         return;
     last_ = pending_;

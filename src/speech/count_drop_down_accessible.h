@@ -1,4 +1,5 @@
-// A drop-down as a screen reader sees it (the disc count, the language).
+// A drop-down as a screen reader sees it (the disc count, the language, the
+// playing speed).
 #pragma once
 
 #include <QAccessibleWidget>

@@ -12,8 +12,10 @@
 #include "execution/execution_window.h"
 #include "graph/graph_window.h"
 #include "platform/application_setup.h"
+#include "platform/desktop_motion.h"
 #include "platform/pilorine_style.h"
 #include "replay/replay.h"
+#include "replay/replay_player.h"
 #include "replay/replay_texts.h"
 #include "speech/announcer.h"
 #include "speech/spoken_texts.h"
@@ -29,12 +31,14 @@
 #include "window/window_placement.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QKeyEvent>
 #include <QEvent>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <QScrollArea>
 
 #include <algorithm>
@@ -124,6 +128,9 @@ void TForm1::createControls()
     Panel = client_->panels();
     callOnBoard_ = client_->callOnBoard();
 
+    // Before the disc count, as they read from left to right.
+    player_ = createPlayerControls(client_);
+
     LabelNbDisques = placedLabel(client_, kLabelNbDisques);
     LabelMode = placedLabel(client_, kLabelMode);
 
@@ -208,8 +215,98 @@ void TForm1::connectAutomaticPage()
     connect(guessing_, &GuessingGame::said, this,
             [this](const QString &text) { announcer_->sayInstead(spokenText(text)); });
     connect(replay_, &Replay::changed, this, &TForm1::showReplayPosition);
+    connectPlayer();
 }
 
+// The move player: each played move is "Avance d'un mouvement"; any other
+// command on the replay pauses it first.
+void TForm1::connectPlayer()
+{
+    movePlayer_ = new ReplayPlayer(hanoi::PlayerKind::Moves, replay_, this);
+    movePlayer_->setObjectName("LecteurMouvements");
+    const int speed = storedSpeed();
+    movePlayer_->setSpeed(speed);
+    ChoixVitesse->setCurrentIndex(speed);
+    connect(BoutonLecture, &QPushButton::clicked, this, &TForm1::BoutonLectureClick);
+    connect(ChoixVitesse, &QComboBox::currentIndexChanged, this, &TForm1::ChoixVitesseChange);
+    connect(replay_, &Replay::aboutToMove, this, &TForm1::pauseBeforeCommand);
+    connect(movePlayer_, &ReplayPlayer::stepDue, this, &TForm1::playStep);
+    connect(movePlayer_, &ReplayPlayer::stateChanged, this,
+            [this] { showPlayerState(player_, movePlayer_->player().state()); });
+    connect(movePlayer_, &ReplayPlayer::waiting, this, [this] {
+        announcer_->say(QString("\u00c0 toi\u00a0: devine le mouvement %1.").arg(replay_->move() + 1));
+    });
+    connect(movePlayer_, &ReplayPlayer::finished, this, [this] {
+        const std::uint32_t total = replay_->moveCount();
+        announcer_->say(QString("Fin de la solution\u00a0: %1 mouvement%2.").arg(total).arg(total > 1 ? "s" : ""));
+    });
+    connect(guessing_, &GuessingGame::switched, this, &TForm1::updateGames);
+
+    // Gliding discs: the pupil's choice once made, else the desktop's wish,
+    // heard later if at all (animations meanwhile).
+    const std::optional<bool> stored = storedAnimation();
+    CaseAnimation->setChecked(hanoi::animateDiscs(stored, {}));
+    if (!stored)
+        readDesktopMotion(this, [this](const hanoi::DesktopMotion &desktop) {
+            if (!storedAnimation())
+                CaseAnimation->setChecked(hanoi::animateDiscs(std::nullopt, desktop));
+        });
+    connect(CaseAnimation, &QCheckBox::clicked, this, &TForm1::CaseAnimationClick);
+    connect(CaseAnimation, &QCheckBox::toggled, this, [this](bool on) {
+        if (!on)
+            client_->landGlide();
+    });
+}
+
+// The guessing games the players wait for: each move, each call.
+void TForm1::updateGames()
+{
+    movePlayer_->setGames({guessing_->isOn(), false});
+    instructionPlayer_->setGames({guessing_->isOn(), FenetreAppels->guessesCalls()});
+}
+
+// The execution window's Lecture and Pause. One player at a time.
+void TForm1::BoutonLectureInstructionsClick()
+{
+    if (pageState_ != PageState::Automatic)
+        return;
+    if (instructionPlayer_->running()) {
+        instructionPlayer_->pause();
+        client_->landGlide();
+        announcer_->sayInstead(pauseText());
+        return;
+    }
+    movePlayer_->pause();
+    announcer_->sayInstead(QString("Lecture des instructions, %1.").arg(spokenSpeed(instructionPlayer_->speed())));
+    instructionPlayer_->play([this] {
+        const QScopedValueRollback keep(keepsPlaying_, true);
+        replay_->goToInstruction(0);
+    });
+}
+
+// An instruction the player asked for; a move's includes its glide.
+void TForm1::playInstructionStep()
+{
+    const QScopedValueRollback keep(keepsPlaying_, true);
+    client_->setGlideMs(glideMs(true));
+    FenetreAppels->playInstruction(hanoi::announcesEachMove(instructionPlayer_->speed()));
+    client_->setGlideMs(0);
+}
+
+void TForm1::CaseAnimationClick()
+{
+    storeAnimation(CaseAnimation->isChecked());
+}
+
+// How long a single move's disc glides: played moves within their period,
+// the others at a hand's pace; none when the pupil or the desktop wants no
+// motion.
+int TForm1::glideMs(bool played) const
+{
+    if (!CaseAnimation->isChecked())
+        return 0;
+    return played ? hanoi::playedGlideMs(movePlayer_->player().periodMs()) : hanoi::HAND_STEP_GLIDE_MS;
+}
 // The execution window has contents built when first shown; its keys are the
 // replay's, and Escape closes it.
 void TForm1::createExecutionWindow()
@@ -231,6 +328,38 @@ void TForm1::createExecutionWindow()
         [this](const QWidget *focused, const QKeyEvent &key) { return FenetreAppels->keepsKey(focused, key); });
     connect(FenetreAppels, &ExecutionWindow::said, this,
             [this](const QString &text) { announcer_->sayInstead(spokenText(text)); });
+
+    // Its player steps the procedure an instruction at a time, at the
+    // speed of the main window's.
+    instructionPlayer_ = new ReplayPlayer(hanoi::PlayerKind::Instructions, replay_, this);
+    instructionPlayer_->setObjectName("LecteurInstructions");
+    instructionPlayer_->setSpeed(movePlayer_->speed());
+    connect(FenetreAppels, &ExecutionWindow::playClicked, this, &TForm1::BoutonLectureInstructionsClick);
+    connect(FenetreAppels, &ExecutionWindow::callGamesSwitched, this, &TForm1::updateGames);
+    connect(FenetreAppels, &ExecutionWindow::shownChanged, this, [this](bool shown) {
+        if (!shown) {
+            instructionPlayer_->stop();
+            client_->landGlide();
+        }
+    });
+    connect(instructionPlayer_, &ReplayPlayer::stepDue, this, &TForm1::playInstructionStep);
+    connect(instructionPlayer_, &ReplayPlayer::stateChanged, this,
+            [this] { FenetreAppels->showPlaying(instructionPlayer_->running()); });
+    connect(instructionPlayer_, &ReplayPlayer::waiting, this, [this] {
+        const hanoi::ExecutionTrace &trace = replay_->trace();
+        const bool call = trace.at(replay_->instruction() + 1).kind == hanoi::Instruction::Entry;
+        const hanoi::Instruction at = trace.at(replay_->instruction()).kind;
+        if (call && at != hanoi::Instruction::FirstCall && at != hanoi::Instruction::SecondCall) {
+            // The outermost call, whose arguments are given: nothing to guess.
+            playInstructionStep();
+            instructionPlayer_->answered();
+            return;
+        }
+        announcer_->say(call ? QString("\u00c0 toi\u00a0: devine l'appel.")
+                             : QString("\u00c0 toi\u00a0: devine le mouvement %1.").arg(replay_->move() + 1));
+    });
+    connect(instructionPlayer_, &ReplayPlayer::finished, this,
+            [this] { announcer_->say(QString("Fin de l'ex\u00e9cution de hanoi.")); });
 }
 
 // The graph window has contents built when first shown. It follows the
@@ -286,6 +415,7 @@ void TForm1::fitToFont()
     placeLabelBefore(LabelMode, kLabelMode.position, kClientWidth);
     setGeometryAtLeast(BoutonGraphe, kBoutonGrapheGeometry, sizeForCaption(BoutonGraphe, kBoutonGrapheCaption));
 
+    fitPlayerControls(player_, std::min(600, LabelNbDisques->x() - kLabelGap), NbDisques->geometry());
     fitManualPage(manual_);
     fitAutomaticPage(automatic_);
     fitReadingPages(memos_);
@@ -395,6 +525,14 @@ void TForm1::setPageState(PageState state)
     PageControl1->setVisible(true);
 
     pageState_ = state;
+    // A new count, a new game, a new recording: whatever played is over.
+    movePlayer_->stop();
+    instructionPlayer_->stop();
+    client_->landGlide();
+    showPlayerState(player_, movePlayer_->player().state());
+    BoutonLecture->setVisible(automatic);
+    ChoixVitesse->setVisible(automatic);
+    CaseAnimation->setVisible(manual || automatic);
     client_->pointerPlay()->setActive(manual);
     FenetreGraphe->setMode(manual      ? GraphWindow::Mode::Manual
                            : automatic ? GraphWindow::Mode::Automatic
@@ -436,7 +574,9 @@ void TForm1::MenuModeManuelClick()
 
 void TForm1::ButtonMvtClick(TOUR T1, TOUR T2)
 {
+    client_->setGlideMs(glideMs(false));
     board_.FIGDEPLACE(T1, T2);
+    client_->setGlideMs(0);
     MAJBOUTONS();
 
     coach_->moveMade();
@@ -476,15 +616,24 @@ void TForm1::MenuModeAutomaticClick()
 void TForm1::AvanceUnMvtClick()
 {
     if (replay_->move() < replay_->moveCount()) {
+        client_->setGlideMs(glideMs(playedStep_));
         replay_->goToMove(replay_->move() + 1);
-        sayReplayPosition();
+        client_->setGlideMs(0);
+        // Played moves are said only at speeds the words can keep up with,
+        // after "Lecture" when it is the first.
+        if (!playedStep_)
+            sayReplayPosition();
+        else if (hanoi::announcesEachMove(movePlayer_->speed()))
+            announcer_->say(spokenText(automatic_.LabelMouvement->text()));
     }
 }
 
 void TForm1::ReculeUnMvtClick()
 {
     if (replay_->move() > 0) {
+        client_->setGlideMs(glideMs(false));
         replay_->goToMove(replay_->move() - 1);
+        client_->setGlideMs(0);
         sayReplayPosition();
     }
 }
@@ -510,6 +659,10 @@ void TForm1::sayBoard()
 // on the board follow.
 void TForm1::showReplayPosition()
 {
+    if (answering_) {
+        answering_ = false;
+        instructionPlayer_->answered();
+    }
     const std::uint32_t k = replay_->move(), total = replay_->moveCount();
     showReplayOnPage(automatic_, board_.N, k, total);
     guessing_->showPosition(k >= total, board_);
@@ -535,8 +688,114 @@ void TForm1::DevineClick(TOUR T1, TOUR T2)
         return;
     const hanoi::MVT played = replay_->film().FILM[k + 1];
     const DISQUE disc = hanoi::callChainOf(board_.N, k + 1).disc;
-    AvanceUnMvtClick();
+    // The guess the player waits for is its answer, not a command that
+    // pauses it: playing goes on once it is judged.
+    const bool answer = movePlayer_->player().state() == hanoi::Player::State::Waiting;
+    {
+        const QScopedValueRollback keep(keepsPlaying_, keepsPlaying_ || answer);
+        AvanceUnMvtClick();
+    }
     guessing_->judge({T1, T2}, played, disc, k + 1);
+    if (answer)
+        movePlayer_->answered();
+}
+
+// Lecture, Pause, Recommencer.
+void TForm1::BoutonLectureClick()
+{
+    if (pageState_ != PageState::Automatic)
+        return;
+    if (movePlayer_->running()) {
+        movePlayer_->pause();
+        client_->landGlide();  // a pause is at once
+        announcer_->sayInstead(pauseText());
+        return;
+    }
+    instructionPlayer_->pause();
+    announcer_->sayInstead(QString("Lecture, %1.").arg(spokenSpeed(movePlayer_->speed())));
+    movePlayer_->play([this] {
+        const QScopedValueRollback keep(keepsPlaying_, true);
+        replay_->goToMove(0);
+    });
+}
+
+void TForm1::ChoixVitesseChange()
+{
+    const int speed = ChoixVitesse->currentIndex();
+    if (speed < 0 || !movePlayer_->setSpeed(speed))
+        return;
+    instructionPlayer_->setSpeed(speed);
+    storeSpeed(speed);
+    const hanoi::Speed &s = hanoi::SPEEDS[std::size_t(speed)];
+    announcer_->sayInstead(
+        QString("%1\u00a0: %2.").arg(QString::fromUtf8(s.name), periodText(s.periodMs, "mouvement")));
+}
+
+// A move the player asked for, taken as the button takes it.
+void TForm1::playStep()
+{
+    const QScopedValueRollback keep(keepsPlaying_, true);
+    const QScopedValueRollback played(playedStep_, true);
+    AvanceUnMvtClick();
+}
+
+// Any command on the replay but the player's own steps: playing pauses
+// before it acts, and the pause is said instead of what the command says.
+void TForm1::pauseBeforeCommand(std::uint32_t p)
+{
+    if (keepsPlaying_)
+        return;
+    // The guess the instruction player waits for takes the next
+    // instruction: it answers, and playing goes on.
+    if (instructionPlayer_->player().state() == hanoi::Player::State::Waiting && p == replay_->instruction() + 1) {
+        answering_ = true;
+        return;
+    }
+    const bool movesPaused = movePlayer_->pause();
+    const bool instructionsPaused = instructionPlayer_->pause();
+    if (!movesPaused && !instructionsPaused)
+        return;
+    client_->landGlide();
+    announcer_->sayInsteadOfAll([this] { return pauseText(); });
+}
+
+// "Pause au mouvement 37 sur 511.": where the replay stands once paused.
+QString TForm1::pauseText() const
+{
+    return QString("Pause au mouvement %1 sur %2.").arg(replay_->move()).arg(replay_->moveCount());
+}
+
+// One speed faster (1) or slower (-1), within the list.
+void TForm1::changeSpeed(int step)
+{
+    ChoixVitesse->setCurrentIndex(std::clamp(ChoixVitesse->currentIndex() + step, 0, ChoixVitesse->count() - 1));
+}
+
+// P plays and pauses, as do the media keys; + and - change the speed.
+bool TForm1::playerKey(const QKeyEvent &key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (modifiers != Qt::NoModifier)
+        return false;
+    switch (key.key()) {
+    case Qt::Key_P:
+    case Qt::Key_MediaPlay:
+    case Qt::Key_MediaTogglePlayPause:
+        BoutonLectureClick();
+        return true;
+    case Qt::Key_MediaPause:
+        if (movePlayer_->running())
+            BoutonLectureClick();
+        return true;
+    case Qt::Key_Plus:
+        changeSpeed(1);
+        return true;
+    case Qt::Key_Minus:
+        changeSpeed(-1);
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Plays the largest call that starts with the next move, or else that move.
@@ -621,7 +880,7 @@ bool TForm1::keyCommand(const QKeyEvent &key)
                 guessing_->refuse(guess, board_);
             return true;
         }
-        return replayKey(key);
+        return playerKey(key) || replayKey(key);
     }
     if (pageState_ == PageState::Manual) {
         // Two tower keys: the move's button, if usable.
@@ -666,6 +925,25 @@ bool TForm1::executionWindowKey(const QKeyEvent &key)
     if (isRepeatKey(key)) {
         announcer_->sayAgain();
         return true;
+    }
+    // P plays the instructions here, + and - change the one speed.
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (modifiers == Qt::NoModifier) {
+        switch (key.key()) {
+        case Qt::Key_P:
+        case Qt::Key_MediaPlay:
+        case Qt::Key_MediaTogglePlayPause:
+            BoutonLectureInstructionsClick();
+            return true;
+        case Qt::Key_Plus:
+            changeSpeed(1);
+            return true;
+        case Qt::Key_Minus:
+            changeSpeed(-1);
+            return true;
+        default:
+            break;
+        }
     }
     return replayKey(key);
 }

@@ -6,6 +6,7 @@
 #include "film.h"
 #include "window/automatic_page.h"
 #include "window/manual_page.h"
+#include "window/player_controls.h"
 #include "window/reading_page_controls.h"
 
 #include <QMainWindow>
@@ -23,12 +24,14 @@ class DiscPanel;
 class ExecutionWindow;
 class GraphWindow;
 class Replay;
+class ReplayPlayer;
 class QAction;
 class GuessingGame;
 class ManualCoach;
 class Notebook;
 class QStyle;
 class QKeyEvent;
+class QCheckBox;
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
@@ -65,6 +68,10 @@ public slots:
     void BoutonArbreClick();
     void BoutonGrapheClick();
     void DevineClick(hanoi::TOUR T1, hanoi::TOUR T2);
+    void BoutonLectureClick();
+    void ChoixVitesseChange();
+    void CaseAnimationClick();
+    void BoutonLectureInstructionsClick();
 
     // The handler of the six move buttons ButtonMvt12 ... ButtonMvt32: moves
     // the top disc of T1 onto T2. Reachable only while the move is legal.
@@ -95,6 +102,15 @@ private:
     bool replayKey(const QKeyEvent &key);
     bool executionWindowKey(const QKeyEvent &key);
     bool graphWindowKey(const QKeyEvent &key);
+    void connectPlayer();
+    bool playerKey(const QKeyEvent &key);
+    void pauseBeforeCommand(std::uint32_t p);
+    void playStep();
+    void playInstructionStep();
+    void changeSpeed(int step);
+    void updateGames();
+    QString pauseText() const;
+    int glideMs(bool played) const;
 
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
@@ -116,6 +132,17 @@ private:
     QLabel *LabelMode = nullptr;
     QComboBox *NbDisques = nullptr;
     QPushButton *BoutonGraphe = nullptr;  // shows the graph of positions
+    PlayerControls player_{};  // in the strip above the board, in automatic mode
+    QPushButton *&BoutonLecture = player_.BoutonLecture;
+    QComboBox *&ChoixVitesse = player_.ChoixVitesse;
+    QCheckBox *&CaseAnimation = player_.CaseAnimation;
+    ReplayPlayer *movePlayer_ = nullptr;  // plays the solution a move at a time
+    ReplayPlayer *instructionPlayer_ = nullptr;  // the execution window's, an instruction at a time
+    bool answering_ = false;  // the replay moves to answer the guess the instruction player waits for
+    // The replay moves for the player, or for the guess it waits for: playing
+    // goes on.
+    bool keepsPlaying_ = false;
+    bool playedStep_ = false;  // the step under way is the player's
     std::array<DiscPanel *, 10> Panel{};  // [1..9]: the disc widgets
     Notebook *PageControl1 = nullptr;
     QWidget *PageManuel = nullptr;

@@ -1,0 +1,458 @@
+// The move player on the automatic page: "Lecture" plays the solution one
+// move per period, as "Avance d'un mouvement" would, on a clock the test
+// moves by hand.
+
+#include "replay/replay.h"
+#include "replay/replay_player.h"
+#include "window_driver.h"
+
+#include <QCheckBox>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+std::int64_t now = 0;  // the players' clock, in milliseconds
+
+QString announced(const WindowDriver &w)
+{
+    QApplication::processEvents();
+    return w.find("Annonces")->accessibleName();
+}
+
+const QStringList kSpeedNames{"Très lente", "Lente", "Normale", "Rapide", "Très rapide"};
+const int kPeriods[] = {2000, 1000, 600, 300, 100};
+
+}  // namespace
+
+class MovePlayerTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir settingsDir_;
+
+    QString settingsFile() const { return settingsDir_.filePath("Pilorine/Pilorine.conf"); }
+
+    static ReplayPlayer *player(const WindowDriver &w)
+    {
+        auto *p = w.form->findChild<ReplayPlayer *>("LecteurMouvements");
+        if (!p)
+            qFatal("no move player");
+        p->setClock([] { return now; });
+        return p;
+    }
+    // The clock moves on, and the player's timer fires as it would.
+    static void advance(ReplayPlayer *p, int ms)
+    {
+        now += ms;
+        p->onDue();
+    }
+    static QString caption(const WindowDriver &w) { return w.button("BoutonLecture")->text(); }
+    static std::uint32_t move(const WindowDriver &w) { return w.form->replay().move(); }
+    static void key(WindowDriver &w, int k, Qt::KeyboardModifiers m = {})
+    {
+        QWidget *focus = QApplication::focusWidget();
+        QKeyEvent down(QEvent::KeyPress, k, m);
+        QApplication::sendEvent(focus ? focus : w.form.get(), &down);
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(settingsDir_.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
+    }
+    void init() { QFile::remove(settingsFile()); }
+
+    // At every speed: the first move at once, then one per period to the
+    // end, where it stops on "Recommencer"; each move said at "Normale" and
+    // slower, only the start and the end faster.
+    void playsOneMovePerPeriod_data()
+    {
+        QTest::addColumn<int>("speed");
+        for (int s = 0; s < 5; ++s)
+            QTest::newRow(qPrintable(kSpeedNames[s])) << s;
+    }
+    void playsOneMovePerPeriod()
+    {
+        QFETCH(int, speed);
+        const int period = kPeriods[speed];
+        const bool eachMoveSaid = speed <= 2;
+        WindowDriver w;
+        w.openReplay(3);
+        ReplayPlayer *p = player(w);
+        w.find<QComboBox>("ChoixVitesse")->setCurrentIndex(speed);
+        QCOMPARE(caption(w), QString("Lecture"));
+        QVERIFY(!p->timer()->isActive());
+
+        QTest::mouseClick(w.button("BoutonLecture"), Qt::LeftButton);
+        QCOMPARE(move(w), 1u);
+        QCOMPARE(caption(w), QString("Pause"));
+        const QString start = "Lecture, vitesse " + kSpeedNames[speed].toLower() + ".";
+        QCOMPARE(announced(w), eachMoveSaid ? start + " Mouvement 1 sur 7 : disque 1, Tour 1 vers Tour 3" : start);
+        for (std::uint32_t k = 2; k <= 7; ++k) {
+            QVERIFY(p->timer()->isActive());
+            QCOMPARE(p->timer()->interval(), period);
+            advance(p, period - 1);
+            QCOMPARE(move(w), k - 1);
+            advance(p, 1);
+            QCOMPARE(move(w), k);
+            w.checkDiscWidgetsMatchBoard();
+            if (eachMoveSaid && k < 7)
+                QVERIFY2(announced(w).startsWith(QString("Mouvement %1 sur 7 : ").arg(k)), qPrintable(announced(w)));
+        }
+        QCOMPARE(caption(w), QString("Recommencer"));
+        QVERIFY(!p->timer()->isActive());
+        QCOMPARE(int(w.board().HAUTEUR[3]), 3);
+        const QString end = "Fin de la solution\u00a0: 7 mouvements.";
+        QCOMPARE(announced(w), eachMoveSaid ? "Mouvement 7 sur 7 : disque 1, Tour 1 vers Tour 3 " + end : end);
+        advance(p, 10 * period);
+        QCOMPARE(move(w), 7u);
+
+        // Again from the start, which shows for a period before the first move.
+        QTest::mouseClick(w.button("BoutonLecture"), Qt::LeftButton);
+        QCOMPARE(move(w), 0u);
+        QCOMPARE(int(w.board().HAUTEUR[1]), 3);
+        QCOMPARE(caption(w), QString("Pause"));
+        advance(p, period - 1);
+        QCOMPARE(move(w), 0u);
+        advance(p, 1);
+        QCOMPARE(move(w), 1u);
+
+        QTest::mouseClick(w.button("BoutonLecture"), Qt::LeftButton);
+        QCOMPARE(caption(w), QString("Lecture"));
+        QVERIFY(!p->timer()->isActive());
+        QCOMPARE(announced(w), QString("Pause au mouvement 1 sur 7."));
+        advance(p, 10 * period);
+        QCOMPARE(move(w), 1u);
+    }
+
+    // A step, a jump, an instruction or a guess while playing pauses first,
+    // then acts once, and the pause is what is said.
+    void commandsPauseThenActOnce_data()
+    {
+        QTest::addColumn<std::function<void(WindowDriver &)>>("command");
+        QTest::addColumn<std::uint32_t>("moveAfter");
+        QTest::addColumn<QString>("said");
+        const auto click = [](const char *name) {
+            return std::function<void(WindowDriver &)>(
+                [name](WindowDriver &w) { QTest::mouseClick(w.button(name), Qt::LeftButton); });
+        };
+        // Playing 15 moves, paused at move 2.
+        QTest::newRow("next move") << click("AvanceUnMvt") << 3u << "Pause au mouvement 3 sur 15.";
+        QTest::newRow("previous move") << click("ReculeUnMvt") << 1u << "Pause au mouvement 1 sur 15.";
+        QTest::newRow("next call") << click("AvanceUnAppel") << 3u << "Pause au mouvement 3 sur 15.";
+        QTest::newRow("previous call") << click("ReculeUnAppel") << 1u << "Pause au mouvement 1 sur 15.";
+        QTest::newRow("next instruction") << std::function<void(WindowDriver &)>([](WindowDriver &w) {
+            key(w, Qt::Key_Right, Qt::ShiftModifier);
+        }) << 2u << "Pause au mouvement 2 sur 15.";
+        QTest::newRow("guess") << std::function<void(WindowDriver &)>([](WindowDriver &w) {
+            w.find<QCheckBox>("CaseDevine")->click();
+            QTest::mouseClick(w.button("Devine23"), Qt::LeftButton);
+        }) << 3u << "Pause au mouvement 3 sur 15.";
+    }
+    void commandsPauseThenActOnce()
+    {
+        QFETCH(std::function<void(WindowDriver &)>, command);
+        QFETCH(std::uint32_t, moveAfter);
+        QFETCH(QString, said);
+        WindowDriver w;
+        w.activate();
+        w.openReplay(4);
+        ReplayPlayer *p = player(w);
+        QTest::mouseClick(w.button("BoutonLecture"), Qt::LeftButton);
+        advance(p, 600);
+        QCOMPARE(move(w), 2u);
+
+        command(w);
+        QCOMPARE(move(w), moveAfter);
+        QCOMPARE(caption(w), QString("Lecture"));
+        QVERIFY(!p->running());
+        QVERIFY(!p->timer()->isActive());
+        QCOMPARE(announced(w), said);
+        advance(p, 5000);
+        QCOMPARE(move(w), moveAfter);
+    }
+
+    // A disc-count pick or either mode stops playing: nothing is due, the
+    // controls show only in automatic mode, and a new replay starts afresh.
+    void countOrModeStops_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("automatic");
+        QTest::newRow("disc count") << "count" << false;
+        QTest::newRow("manual mode") << "MenuModeManuel" << false;
+        QTest::newRow("automatic mode") << "MenuModeAutomatic" << true;
+    }
+    void countOrModeStops()
+    {
+        QFETCH(QString, action);
+        QFETCH(bool, automatic);
+        WindowDriver w;
+        QVERIFY(!w.button("BoutonLecture")->isVisible());
+        w.openReplay(3);
+        ReplayPlayer *p = player(w);
+        QVERIFY(w.button("BoutonLecture")->isVisible());
+        QVERIFY(w.find("ChoixVitesse")->isVisible());
+        QTest::mouseClick(w.button("BoutonLecture"), Qt::LeftButton);
+        QVERIFY(p->timer()->isActive());
+
+        if (action == "count")
+            w.pickCount(3);
+        else
+            w.menu(qPrintable(action));
+        QVERIFY(!p->running());
+        QVERIFY(!p->timer()->isActive());
+        QCOMPARE(w.button("BoutonLecture")->isVisible(), automatic);
+        QCOMPARE(w.find("ChoixVitesse")->isVisible(), automatic);
+        QCOMPARE(caption(w), QString("Lecture"));
+        const std::uint32_t stoppedAt = move(w);
+        advance(p, 5000);
+        QCOMPARE(move(w), stoppedAt);
+    }
+
+    // With the guessing game on, playing stops before each move and goes on
+    // a period after the pupil's answer; unticking the game goes on at once.
+    void waitsForEachGuess()
+    {
+        WindowDriver w;
+        w.openReplay(3);
+        ReplayPlayer *p = player(w);
+        w.find<QCheckBox>("CaseDevine")->click();
+        QTest::mouseClick(w.button("BoutonLecture"), Qt::LeftButton);
+        QCOMPARE(move(w), 0u);
+        QCOMPARE(caption(w), QString("Pause"));
+        QVERIFY(!p->timer()->isActive());
+        QCOMPARE(announced(w), QString("Lecture, vitesse normale. \u00c0 toi\u00a0: devine le mouvement 1."));
+        advance(p, 5000);
+        QCOMPARE(move(w), 0u);
+
+        QTest::mouseClick(w.button("Devine12"), Qt::LeftButton);  // wrong: 1 --> 3
+        QCOMPARE(move(w), 1u);
+        QVERIFY(p->running());
+        QVERIFY(announced(w).startsWith("Non : "));
+        QVERIFY(p->timer()->isActive());
+        advance(p, 600);
+        QCOMPARE(move(w), 1u);  // waiting again
+        QVERIFY(!p->timer()->isActive());
+
+        w.find<QCheckBox>("CaseDevine")->click();
+        QVERIFY(p->timer()->isActive());
+        QCOMPARE(p->timer()->interval(), 0);
+        advance(p, 0);
+        QCOMPARE(move(w), 2u);
+        QCOMPARE(caption(w), QString("Pause"));
+    }
+
+    // P plays and pauses, as the media keys do; + and -, on the keypad too,
+    // change the speed within the list's ends, and the speed is kept for
+    // the next start. Nothing plays outside automatic mode.
+    void keysPlayAndChangeSpeed()
+    {
+        {
+            WindowDriver w;
+            w.activate();
+            ReplayPlayer *p = player(w);
+            w.menu("MenuModeManuel");
+            key(w, Qt::Key_P);
+            QVERIFY(!p->running());
+
+            w.menu("MenuModeAutomatic");
+            key(w, Qt::Key_P);
+            QVERIFY(p->running());
+            QCOMPARE(move(w), 1u);
+            key(w, Qt::Key_P);
+            QVERIFY(!p->running());
+            key(w, Qt::Key_MediaTogglePlayPause);
+            QVERIFY(p->running());
+            QCOMPARE(move(w), 2u);
+            key(w, Qt::Key_MediaTogglePlayPause);
+            QVERIFY(!p->running());
+
+            auto *speed = w.find<QComboBox>("ChoixVitesse");
+            key(w, Qt::Key_Plus);
+            QCOMPARE(speed->currentText(), QString("Rapide"));
+            QCOMPARE(announced(w), QString("Rapide\u00a0: 0,3 seconde par mouvement."));
+            key(w, Qt::Key_Plus, Qt::KeypadModifier);
+            key(w, Qt::Key_Plus, Qt::ShiftModifier);
+            QCOMPARE(speed->currentText(), QString("Très rapide"));
+            QCOMPARE(p->speed(), 4);
+            for (int i = 0; i < 6; ++i)
+                key(w, Qt::Key_Minus, i % 2 ? Qt::KeypadModifier : Qt::NoModifier);
+            QCOMPARE(speed->currentText(), QString("Très lente"));
+            key(w, Qt::Key_Plus);
+        }
+        WindowDriver again;
+        QCOMPARE(again.find<QComboBox>("ChoixVitesse")->currentText(), QString("Lente"));
+        QCOMPARE(player(again)->speed(), 1);
+    }
+
+    // A speed change while playing keeps the time of the last move: the next
+    // comes one new period after it.
+    void speedChangeKeepsTheLastMovesTime()
+    {
+        WindowDriver w;
+        w.openReplay(3);
+        ReplayPlayer *p = player(w);
+        QTest::mouseClick(w.button("BoutonLecture"), Qt::LeftButton);
+        advance(p, 600);
+        QCOMPARE(move(w), 2u);
+        advance(p, 200);
+        w.find<QComboBox>("ChoixVitesse")->setCurrentIndex(0);  // 2 s
+        QCOMPARE(p->timer()->interval(), 1800);
+        advance(p, 1799);
+        QCOMPARE(move(w), 2u);
+        advance(p, 1);
+        QCOMPARE(move(w), 3u);
+    }
+
+    // The execution window's player: an instruction per period at the main
+    // window's speed, to the end of the procedure; P plays and pauses it
+    // there; a step pauses it first; closing the window stops it.
+    void instructionPlayer()
+    {
+        WindowDriver w;
+        w.activate();
+        w.openReplay(2);
+        QWidget *window = w.openExecutionWindow();
+        auto *p = w.form->findChild<ReplayPlayer *>("LecteurInstructions");
+        QVERIFY(p);
+        p->setClock([] { return now; });
+        w.find<QComboBox>("ChoixVitesse")->setCurrentIndex(3);  // 0,3 s
+        QPushButton *play = w.button("BoutonLectureInstructions");
+        QCOMPARE(play->text(), QString("Lecture"));
+
+        QTest::mouseClick(play, Qt::LeftButton);
+        QCOMPARE(w.form->replay().instruction(), 1u);
+        QCOMPARE(play->text(), QString("Pause"));
+        QVERIFY(!w.form->findChild<ReplayPlayer *>("LecteurMouvements")->running());
+        const std::uint32_t count = w.form->replay().trace().count();
+        for (std::uint32_t i = 2; i <= count; ++i) {
+            QCOMPARE(p->timer()->interval(), 300);
+            advance(p, 299);
+            QCOMPARE(w.form->replay().instruction(), i - 1);
+            advance(p, 1);
+            QCOMPARE(w.form->replay().instruction(), i);
+        }
+        QCOMPARE(move(w), 3u);
+        QVERIFY(!p->running());
+        QVERIFY(!p->timer()->isActive());
+        QCOMPARE(play->text(), QString("Lecture"));
+
+        // P in the execution window: from the start again, then a pause.
+        key(w, Qt::Key_P);
+        QVERIFY(p->running());
+        QCOMPARE(w.form->replay().instruction(), 0u);
+        advance(p, 300);
+        QCOMPARE(w.form->replay().instruction(), 1u);
+        key(w, Qt::Key_P);
+        QVERIFY(!p->running());
+        QCOMPARE(announced(w), QString("Pause au mouvement 0 sur 3."));
+
+        // A step while playing: paused first, one instruction.
+        key(w, Qt::Key_P);
+        QCOMPARE(w.form->replay().instruction(), 2u);
+        QTest::mouseClick(w.button("AvanceUneInstruction"), Qt::LeftButton);
+        QCOMPARE(w.form->replay().instruction(), 3u);
+        QVERIFY(!p->running());
+        advance(p, 3000);
+        QCOMPARE(w.form->replay().instruction(), 3u);
+
+        // Closing the window stops it.
+        key(w, Qt::Key_P);
+        QVERIFY(p->running());
+        window->hide();
+        QVERIFY(!p->running());
+        QVERIFY(!p->timer()->isActive());
+    }
+
+    // With the call game on, the instruction player stops at each call and
+    // goes on a period after the pupil's pick.
+    void instructionPlayerWaitsForEachCall()
+    {
+        WindowDriver w;
+        w.openReplay(2);
+        w.openExecutionWindow();
+        auto *p = w.form->findChild<ReplayPlayer *>("LecteurInstructions");
+        p->setClock([] { return now; });
+        w.find<QCheckBox>("CaseDevineAppels")->click();
+        QTest::mouseClick(w.button("BoutonLectureInstructions"), Qt::LeftButton);
+        // The outermost call's arguments are given: it is entered at once;
+        // the first call it makes is to guess.
+        QCOMPARE(w.form->replay().instruction(), 1u);
+        std::uint32_t at = 1;
+        for (; at < 20 && w.form->replay().trace().at(at + 1).kind != hanoi::Instruction::Entry; ++at) {
+            advance(p, 600);
+            QCOMPARE(w.form->replay().instruction(), at + 1);
+        }
+        advance(p, 600);  // the call is due: it waits
+        QCOMPARE(w.form->replay().instruction(), at);
+        QVERIFY(p->running());
+        QVERIFY(!p->timer()->isActive());
+        advance(p, 5000);
+        QCOMPARE(w.form->replay().instruction(), at);
+
+        QPushButton *pick = nullptr;
+        for (QPushButton *b : w.form->findChildren<QPushButton *>())
+            if (b->objectName().startsWith("DevineAppel") && b->isEnabled())
+                pick = b;
+        QVERIFY(pick);
+        QTest::mouseClick(pick, Qt::LeftButton);
+        QCOMPARE(w.form->replay().instruction(), at + 1);
+        QVERIFY(p->running());
+        QVERIFY(p->timer()->isActive());
+        advance(p, 599);
+        QCOMPARE(w.form->replay().instruction(), at + 1);
+        advance(p, 1);
+        QCOMPARE(w.form->replay().instruction(), at + 2);
+    }
+
+    // The stored speed, whatever the file holds: a missing, broken or
+    // out-of-range one gives "Normale".
+    void storedSpeedOrTheDefault_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("no file") << QByteArray() << "Normale";
+        QTest::newRow("kept") << QByteArray("[lecture]\nvitesse=4\n") << "Très rapide";
+        QTest::newRow("out of range") << QByteArray("[lecture]\nvitesse=9\n") << "Normale";
+        QTest::newRow("negative") << QByteArray("[lecture]\nvitesse=-1\n") << "Normale";
+        QTest::newRow("words") << QByteArray("[lecture]\nvitesse=rapide\n") << "Normale";
+        QTest::newRow("garbage") << QByteArray("\x00\xff[[[=\n\x01vitesse", 16) << "Normale";
+    }
+    void storedSpeedOrTheDefault()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, shown);
+        if (!file.isEmpty()) {
+            QVERIFY(QDir().mkpath(QFileInfo(settingsFile()).path()));
+            QFile f(settingsFile());
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(file);
+        }
+        WindowDriver w;
+        QCOMPARE(w.find<QComboBox>("ChoixVitesse")->currentText(), shown);
+        QCOMPARE(player(w)->speed(), int(kSpeedNames.indexOf(shown)));
+    }
+
+    // Each speed tells a screen reader its period.
+    void speedsDescribeTheirPeriod()
+    {
+        WindowDriver w;
+        auto *speed = w.find<QComboBox>("ChoixVitesse");
+        QCOMPARE(speed->accessibleName(), QString("Vitesse"));
+        QStringList periods;
+        for (int i = 0; i < speed->count(); ++i)
+            periods << speed->itemData(i, Qt::AccessibleDescriptionRole).toString();
+        QCOMPARE(periods, QStringList({"2 secondes par mouvement", "1 seconde par mouvement",
+                                       "0,6 seconde par mouvement", "0,3 seconde par mouvement",
+                                       "0,1 seconde par mouvement"}));
+        QCOMPARE(speed->currentText(), QString("Normale"));
+    }
+};
+
+QTEST_MAIN(MovePlayerTest)
+#include "move_player_test.moc"
