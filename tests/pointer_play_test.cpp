@@ -2,9 +2,11 @@
 // towers clicked as their keys are typed. The events go to the window as the
 // platform sends them, so that Qt finds the widget under the pointer.
 
+#include "board/board_view.h"
 #include "board/disc_panel.h"
 #include "window_driver.h"
 
+#include <QCheckBox>
 #include <QPointingDevice>
 
 #include <memory>
@@ -133,6 +135,26 @@ class PointerPlayTest : public QObject {
     }
 
 private slots:
+    // Where discs glide, a disc let go on another tower glides from where
+    // it was let go to its slot, its panel already there.
+    void aDroppedDiscGlidesFromWhereItWasLetGo()
+    {
+        WindowDriver w;
+        w.menu("MenuModeManuel");
+        auto *motion = w.find<QCheckBox>("CaseAnimation");
+        if (!motion->isChecked())
+            motion->click();
+        const QRect home = w.find("Panel1")->geometry();
+        const QPoint letGo = WindowDriver::column(2) + QPoint(30, -40);
+        w.pointerPress(WindowDriver::column(1));
+        w.pointerMove(letGo);
+        w.pointerRelease(letGo);
+        w.checkDiscWidgetsMatchBoard();
+        auto *board = w.form->findChild<BoardView *>("ClientArea");
+        QCOMPARE(board->glidingDisc(), w.find("Panel1"));
+        QCOMPARE(board->glideStart(), home.translated(letGo - WindowDriver::column(1)));
+    }
+
     void gestures_data()
     {
         QTest::addColumn<int>("discs");

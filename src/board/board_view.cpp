@@ -101,7 +101,8 @@ void BoardView::discPlaced(DISQUE d, TOUR t, std::uint8_t level)
     // Never two discs in the air: the glide under way lands first.
     landGlide();
     DiscPanel *panel = panels_[d];
-    const QRect from = panel->geometry();
+    const QRect from = nextFrom_.value_or(panel->geometry());
+    nextFrom_.reset();
     panel->move(AXE[t] - DISCDL[d], BASE - level * DISCEPAISSEUR);
     if (glideMs_ > 0 && panel->isVisible() && panel->geometry() != from) {
         panel->setInFlight(false);

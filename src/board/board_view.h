@@ -9,6 +9,8 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include <optional>
+
 #include <array>
 #include <cstdint>
 
@@ -62,6 +64,11 @@ public:
     // How long each disc put down from now glides (0: none, the disc is
     // simply there).
     void setGlideMs(int ms) { glideMs_ = ms; }
+    // The next disc put down glides from `from` rather than from where its
+    // panel stood (a disc let go by the pointer); none: from its panel.
+    void glideNextFrom(std::optional<QRect> from) { nextFrom_ = from; }
+    // Where the glide under way started.
+    QRect glideStart() const { return glideFrom_; }
     // The glide under way, if any, ends: its disc is in place.
     void landGlide();
     // The disc drawn gliding, if any.
@@ -97,5 +104,6 @@ private:
     DiscPanel *gliding_ = nullptr;
     QPixmap glidePicture_;
     QRect glideFrom_, glideTo_;
+    std::optional<QRect> nextFrom_;  // where the next glide starts, when not from its panel
     double glideT_ = 0;
 };

@@ -258,19 +258,20 @@ void PointerPlay::apply(const PointerGesture::Result &result, BoardPoint p)
         startDrag(result, p);
         break;
     case Kind::DragMoved:
-        picture_->moveTo(QPoint(qRound(result.offset.x), qRound(result.offset.y)), hanoi::columnAt(p, labelBottom()));
+        offset_ = QPoint(qRound(result.offset.x), qRound(result.offset.y));
+        picture_->moveTo(offset_, hanoi::columnAt(p, labelBottom()));
         break;
     case Kind::Move:
     case Kind::Refused:
+    case Kind::SentBack: {
         // The disc is back in its widget before the window moves it or says
-        // why not.
+        // why not; where it was let go, it glides from.
+        const QRect at = carried_ ? discs_[carried_]->geometry().translated(offset_) : QRect();
         endDrag();
-        emit dropped(result.mvt.T1, result.mvt.T2);
+        emit dropped(result.kind == Kind::SentBack ? result.tower : result.mvt.T1,
+                     result.kind == Kind::SentBack ? TOUR(0) : result.mvt.T2, at);
         break;
-    case Kind::SentBack:
-        endDrag();
-        emit dropped(result.tower, 0);
-        break;
+    }
     case Kind::Click:
         emit towerClicked(result.tower);
         break;
@@ -295,7 +296,8 @@ void PointerPlay::startDrag(const PointerGesture::Result &result, BoardPoint p)
             labels[t] = towerLabels_[t]->geometry();
         }
     picture_->start(panel->grab(), panel->geometry(), landing, labels);
-    picture_->moveTo(QPoint(qRound(result.offset.x), qRound(result.offset.y)), hanoi::columnAt(p, labelBottom()));
+    offset_ = QPoint(qRound(result.offset.x), qRound(result.offset.y));
+    picture_->moveTo(offset_, hanoi::columnAt(p, labelBottom()));
     carried_ = result.disc;
     panel->hide();
     emit said(pickUpText(result.tower, result.disc));

@@ -14,6 +14,7 @@
 #include "pointer_gesture.h"
 #include "types.h"
 
+#include <QRect>
 #include <QWidget>
 
 #include <array>
@@ -50,9 +51,9 @@ signals:
     // A press and release on the column of `tower`, as its key.
     void towerClicked(hanoi::TOUR tower);
     // A disc carried from `from` and let go over the column of `to`, the
-    // rules allowing it or not; `to` is 0 when it was let go at home or off
-    // the board.
-    void dropped(hanoi::TOUR from, hanoi::TOUR to);
+    // rules allowing it or not, its rectangle `at` then; `to` is 0 when it
+    // was let go at home or off the board.
+    void dropped(hanoi::TOUR from, hanoi::TOUR to, QRect at);
     // What a screen reader should hear: the disc picked up.
     void said(const QString &text);
 
@@ -82,6 +83,7 @@ private:
     hanoi::PointerGesture gesture_;
     DragPicture *picture_ = nullptr;  // the disc carried, and where it may go
     hanoi::DISQUE carried_ = 0;       // its widget is hidden meanwhile
+    QPoint offset_;  // where the disc carried is drawn, from its place
     hanoi::BoardPoint last_;          // where the pointer was last seen
     hanoi::PointerShape shape_ = hanoi::PointerShape::Arrow;
     bool watching_ = false;

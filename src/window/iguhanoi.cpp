@@ -196,10 +196,14 @@ void TForm1::connectManualPage()
         if (chosen.T1)
             askMove(chosen);
     });
-    connect(pointer, &PointerPlay::dropped, this, [this](TOUR from, TOUR to) {
+    connect(pointer, &PointerPlay::dropped, this, [this](TOUR from, TOUR to, QRect at) {
         coach_->forgetSource();
-        if (to)
-            askMove({from, to});
+        if (!to)
+            return;
+        // Where motion is on, the disc glides from where it was let go.
+        client_->glideNextFrom(at);
+        askMove({from, to});
+        client_->glideNextFrom(std::nullopt);
     });
     connect(pointer, &PointerPlay::said, this, [this](const QString &text) { announcer_->say(spokenText(text)); });
 }
