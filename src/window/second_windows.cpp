@@ -1,0 +1,148 @@
+// The execution window and the graph of positions: made, connected and
+// opened.
+
+#include "window/iguhanoi.h"
+
+#include "board/board_view.h"
+#include "board/call_on_board.h"
+#include "board/disc_panel.h"
+#include "board/pointer_play.h"
+#include "board_description.h"
+#include "call_chain.h"
+#include "call_ranges.h"
+#include "coaching/guessing_game.h"
+#include "coaching/manual_coach.h"
+#include "execution/execution_window.h"
+#include "graph/graph_window.h"
+#include "platform/application_setup.h"
+#include "platform/desktop_motion.h"
+#include "platform/pilorine_style.h"
+#include "replay/replay.h"
+#include "replay/replay_player.h"
+#include "replay/replay_texts.h"
+#include "speech/announcer.h"
+#include "speech/spoken_texts.h"
+#include "widgets/count_drop_down.h"
+#include "widgets/focus.h"
+#include "widgets/layout_fit.h"
+#include "widgets/notebook.h"
+#include "widgets/page_background.h"
+#include "window/command_keys.h"
+#include "window/main_menu.h"
+#include "window/window_keys.h"
+#include "window/window_layout.h"
+#include "window/window_placement.h"
+#include <QAction>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScrollArea>
+#include <algorithm>
+
+using hanoi::DISQUE;
+using hanoi::NMAX;
+using hanoi::TOUR;
+
+// The execution window has contents built when first shown; its keys are the
+// replay's, and Escape closes it.
+void TForm1::createExecutionWindow()
+{
+    FenetreAppels = new ExecutionWindow(this, replay_, style_);
+    // It opens over none of the towers, their labels and the notebook's page
+    // if it can.
+    FenetreAppels->setAreasToKeepClear([this] {
+        const QRect towers(0, 100, kClientWidth, callOnBoard_->bottom() - 100);
+        return std::vector<QRect>{QRect(client_->mapToGlobal(towers.topLeft()), towers.size()),
+                                  QRect(client_->mapToGlobal(PageControl1->pos()), PageControl1->size())};
+    });
+    connect(FenetreAppels, &ExecutionWindow::shownChanged, this, [this](bool shown) {
+        executionShown_ = shown;
+        showCallOnBoard();
+    });
+    new WindowKeys(
+        FenetreAppels, [this](const QKeyEvent &key) { return executionWindowKey(key); },
+        [this](const QWidget *focused, const QKeyEvent &key) { return FenetreAppels->keepsKey(focused, key); });
+    connect(FenetreAppels, &ExecutionWindow::said, this,
+            [this](const QString &text) { announcer_->sayInstead(spokenText(text)); });
+
+    // Its player steps the procedure an instruction at a time, at the
+    // speed of the main window's.
+    instructionPlayer_ = new ReplayPlayer(hanoi::PlayerKind::Instructions, replay_, this);
+    instructionPlayer_->setObjectName("LecteurInstructions");
+    instructionPlayer_->setSpeed(movePlayer_->speed());
+    connect(FenetreAppels, &ExecutionWindow::playClicked, this, &TForm1::BoutonLectureInstructionsClick);
+    connect(FenetreAppels, &ExecutionWindow::callGamesSwitched, this, &TForm1::updateGames);
+    connect(FenetreAppels, &ExecutionWindow::shownChanged, this, [this](bool shown) {
+        if (!shown) {
+            instructionPlayer_->stop();
+            client_->landGlide();
+        }
+    });
+    connect(instructionPlayer_, &ReplayPlayer::stepDue, this, &TForm1::playInstructionStep);
+    connect(instructionPlayer_, &ReplayPlayer::stateChanged, this,
+            [this] { FenetreAppels->showPlaying(instructionPlayer_->running()); });
+    connect(instructionPlayer_, &ReplayPlayer::waiting, this, [this] {
+        const hanoi::ExecutionTrace &trace = replay_->trace();
+        const bool call = trace.at(replay_->instruction() + 1).kind == hanoi::Instruction::Entry;
+        const hanoi::Instruction at = trace.at(replay_->instruction()).kind;
+        if (call && at != hanoi::Instruction::FirstCall && at != hanoi::Instruction::SecondCall) {
+            // The outermost call, whose arguments are given: nothing to guess.
+            playInstructionStep();
+            instructionPlayer_->answered();
+            return;
+        }
+        announcer_->say(call ? QString("\u00c0 toi\u00a0: devine l'appel.")
+                             : QString("\u00c0 toi\u00a0: devine le mouvement %1.").arg(replay_->move() + 1));
+    });
+    connect(instructionPlayer_, &ReplayPlayer::finished, this,
+            [this] { announcer_->say(QString("Fin de l'ex\u00e9cution de hanoi.")); });
+}
+
+// The graph window has contents built when first shown. It follows the
+// board, whatever put a disc down, the replay and the mode. A click there on
+// a position one move away is that move's button; its keys are those of the
+// main window, with its own for zooming.
+void TForm1::createGraphWindow()
+{
+    FenetreGraphe = new GraphWindow(
+        this, board_, *replay_, coach_->path(), [this] { return graphKeepsClear(); }, style_);
+    connect(client_, &BoardView::changed, FenetreGraphe, &GraphWindow::follow);
+    connect(replay_, &Replay::changed, FenetreGraphe, &GraphWindow::follow);
+    connect(FenetreGraphe, &GraphWindow::moveAsked, this, [this](TOUR T1, TOUR T2) {
+        if (pageState_ == PageState::Manual && ButtonMvt[T1][T2]->isEnabled())
+            ButtonMvt[T1][T2]->click();
+    });
+    new WindowKeys(FenetreGraphe, [this](const QKeyEvent &key) { return graphWindowKey(key); });
+}
+
+// What the graph window must not cover when it opens, on the screen: the
+// towers and the notebook, as far as they show, and the execution window.
+std::vector<QRect> TForm1::graphKeepsClear() const
+{
+    const QWidget *viewport = client_->parentWidget();
+    const QRect shown(viewport->mapToGlobal(QPoint(0, 0)), viewport->size());
+    const auto onScreen = [&](const QRect &r) { return QRect(client_->mapToGlobal(r.topLeft()), r.size()) & shown; };
+    std::vector<QRect> areas;
+    for (const QRect &r : {onScreen(QRect(0, kBoardTop, client_->width(), PageControl1->y() - kBoardTop)),
+                           onScreen(PageControl1->geometry())})
+        if (!r.isEmpty())
+            areas.push_back(r);
+    if (FenetreAppels->isVisible())
+        areas.push_back(FenetreAppels->frameGeometry());
+    return areas;
+}
+
+void TForm1::BoutonArbreClick()
+{
+    FenetreAppels->showAndRaise();
+}
+
+void TForm1::BoutonGrapheClick()
+{
+    FenetreGraphe->showAndRaise();
+}

@@ -1,0 +1,182 @@
+// The keys that stand for the window's commands, in the main window, the
+// execution window and the graph window, and the moves they ask for.
+
+#include "window/iguhanoi.h"
+
+#include "board/board_view.h"
+#include "board/call_on_board.h"
+#include "board/disc_panel.h"
+#include "board/pointer_play.h"
+#include "board_description.h"
+#include "call_chain.h"
+#include "call_ranges.h"
+#include "coaching/guessing_game.h"
+#include "coaching/manual_coach.h"
+#include "execution/execution_window.h"
+#include "graph/graph_window.h"
+#include "platform/application_setup.h"
+#include "platform/desktop_motion.h"
+#include "platform/pilorine_style.h"
+#include "replay/replay.h"
+#include "replay/replay_player.h"
+#include "replay/replay_texts.h"
+#include "speech/announcer.h"
+#include "speech/spoken_texts.h"
+#include "widgets/count_drop_down.h"
+#include "widgets/focus.h"
+#include "widgets/layout_fit.h"
+#include "widgets/notebook.h"
+#include "widgets/page_background.h"
+#include "window/command_keys.h"
+#include "window/main_menu.h"
+#include "window/window_keys.h"
+#include "window/window_layout.h"
+#include "window/window_placement.h"
+#include <QAction>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScrollArea>
+#include <algorithm>
+
+using hanoi::DISQUE;
+using hanoi::NMAX;
+using hanoi::TOUR;
+
+// One instruction of the procedure forward or back, in the execution window,
+// opened first if it is closed: an instruction step nobody can see is lost
+// on the pupil.
+void TForm1::stepInstruction(bool forward)
+{
+    if (!FenetreAppels->isVisible())
+        FenetreAppels->showAndRaise();
+    FenetreAppels->stepInstruction(forward);
+}
+
+bool TForm1::replayKey(const QKeyEvent &key)
+{
+    return ::replayKey(key, {ReculeUnMvt, AvanceUnMvt, ReculeUnAppel, AvanceUnAppel},
+                       [this](bool forward) { stepInstruction(forward); });
+}
+
+// Keys that work wherever the focus is on the page, as the buttons they
+// stand for, and only while those buttons are usable.
+bool TForm1::keyCommand(const QKeyEvent &key)
+{
+    // R: what was said last, for a pupil who missed it.
+    if (isRepeatKey(key)) {
+        announcer_->sayAgain();
+        return true;
+    }
+    if (isGraphKey(key)) {
+        BoutonGraphe->click();
+        return true;
+    }
+    if (pageState_ != PageState::Idle && isBoardKey(key)) {
+        sayBoard();
+        return true;
+    }
+    if (pageState_ == PageState::Automatic) {
+        // Two tower keys guess the next move, while the game is shown.
+        hanoi::MVT guess;
+        if (guessing_->keyPressed(key, guess)) {
+            if (guess.T1 && guessing_->canGuess(guess.T1, guess.T2))
+                DevineClick(guess.T1, guess.T2);
+            else if (guess.T1)
+                guessing_->refuse(guess, board_);
+            return true;
+        }
+        return playerKey(key) || replayKey(key);
+    }
+    if (pageState_ == PageState::Manual) {
+        // Two tower keys: the move's button, if usable.
+        hanoi::MVT typed;
+        const bool used = coach_->keyPressed(key, typed);
+        if (typed.T1)
+            askMove(typed);
+        return used;
+    }
+    return false;
+}
+
+// A move asked for by tower keys, clicks or a drop: made by its button when
+// the rules allow it, so that it counts and is said as any other; else the
+// hint's line says why not.
+void TForm1::askMove(hanoi::MVT move)
+{
+    if (ButtonMvt[move.T1][move.T2]->isEnabled())
+        ButtonMvt[move.T1][move.T2]->click();
+    else
+        coach_->moveRefused(move.T1, move.T2);
+}
+
+// In the execution window: the replay's keys, Escape closes it, Ctrl+Q
+// quits as in the main window.
+bool TForm1::executionWindowKey(const QKeyEvent &key)
+{
+    if (FenetreAppels->keyPressed(key))
+        return true;
+    if (key.key() == Qt::Key_Escape && !(key.modifiers() & ~Qt::KeypadModifier)) {
+        FenetreAppels->hide();
+        return true;
+    }
+    if (key.matches(QKeySequence::Quit) || (key.key() == Qt::Key_Q && key.modifiers() == Qt::ControlModifier)) {
+        MenuQuitterClick();
+        return true;
+    }
+    if (isBoardKey(key)) {
+        sayBoard();
+        return true;
+    }
+    if (isRepeatKey(key)) {
+        announcer_->sayAgain();
+        return true;
+    }
+    // P plays the instructions here, + and - change the one speed.
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (modifiers == Qt::NoModifier) {
+        switch (key.key()) {
+        case Qt::Key_P:
+        case Qt::Key_MediaPlay:
+        case Qt::Key_MediaTogglePlayPause:
+            BoutonLectureInstructionsClick();
+            return true;
+        case Qt::Key_Plus:
+            changeSpeed(1);
+            return true;
+        case Qt::Key_Minus:
+            changeSpeed(-1);
+            return true;
+        default:
+            break;
+        }
+    }
+    return replayKey(key);
+}
+
+// In the graph window: its zoom keys, Escape closes it, Ctrl+Q quits as in
+// the main window, T reads the board and how far the goal is; the other
+// keys are the main window's (tower keys, the replay's arrows).
+bool TForm1::graphWindowKey(const QKeyEvent &key)
+{
+    if (FenetreGraphe->keyPressed(key))
+        return true;
+    if (key.key() == Qt::Key_Escape && !(key.modifiers() & ~Qt::KeypadModifier)) {
+        FenetreGraphe->hide();
+        return true;
+    }
+    if (key.matches(QKeySequence::Quit) || (key.key() == Qt::Key_Q && key.modifiers() == Qt::ControlModifier)) {
+        MenuQuitterClick();
+        return true;
+    }
+    if (isBoardKey(key)) {
+        announcer_->sayInstead(spokenText(FenetreGraphe->positionText()));
+        return true;
+    }
+    return keyCommand(key);
+}

@@ -1,0 +1,238 @@
+// The window's players: the solution played by itself a move or an
+// instruction at a time, their controls, keys and pauses, and the discs'
+// glides.
+
+#include "window/iguhanoi.h"
+
+#include "board/board_view.h"
+#include "board/call_on_board.h"
+#include "board/disc_panel.h"
+#include "board/pointer_play.h"
+#include "board_description.h"
+#include "call_chain.h"
+#include "call_ranges.h"
+#include "coaching/guessing_game.h"
+#include "coaching/manual_coach.h"
+#include "execution/execution_window.h"
+#include "graph/graph_window.h"
+#include "platform/application_setup.h"
+#include "platform/desktop_motion.h"
+#include "platform/pilorine_style.h"
+#include "replay/replay.h"
+#include "replay/replay_player.h"
+#include "replay/replay_texts.h"
+#include "speech/announcer.h"
+#include "speech/spoken_texts.h"
+#include "widgets/count_drop_down.h"
+#include "widgets/focus.h"
+#include "widgets/layout_fit.h"
+#include "widgets/notebook.h"
+#include "widgets/page_background.h"
+#include "window/command_keys.h"
+#include "window/main_menu.h"
+#include "window/window_keys.h"
+#include "window/window_layout.h"
+#include "window/window_placement.h"
+#include <QAction>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QEvent>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScrollArea>
+#include <algorithm>
+
+using hanoi::DISQUE;
+using hanoi::NMAX;
+using hanoi::TOUR;
+
+// The move player: each played move is "Avance d'un mouvement"; any other
+// command on the replay pauses it first.
+void TForm1::connectPlayer()
+{
+    movePlayer_ = new ReplayPlayer(hanoi::PlayerKind::Moves, replay_, this);
+    movePlayer_->setObjectName("LecteurMouvements");
+    const int speed = storedSpeed();
+    movePlayer_->setSpeed(speed);
+    ChoixVitesse->setCurrentIndex(speed);
+    connect(BoutonLecture, &QPushButton::clicked, this, &TForm1::BoutonLectureClick);
+    connect(ChoixVitesse, &QComboBox::currentIndexChanged, this, &TForm1::ChoixVitesseChange);
+    connect(replay_, &Replay::aboutToMove, this, &TForm1::pauseBeforeCommand);
+    connect(movePlayer_, &ReplayPlayer::stepDue, this, &TForm1::playStep);
+    connect(movePlayer_, &ReplayPlayer::stateChanged, this,
+            [this] { showPlayerState(player_, movePlayer_->player().state()); });
+    connect(movePlayer_, &ReplayPlayer::waiting, this, [this] {
+        announcer_->say(QString("\u00c0 toi\u00a0: devine le mouvement %1.").arg(replay_->move() + 1));
+    });
+    connect(movePlayer_, &ReplayPlayer::finished, this, [this] {
+        const std::uint32_t total = replay_->moveCount();
+        announcer_->say(QString("Fin de la solution\u00a0: %1 mouvement%2.").arg(total).arg(total > 1 ? "s" : ""));
+    });
+    connect(guessing_, &GuessingGame::switched, this, &TForm1::updateGames);
+
+    // Gliding discs: the pupil's choice once made, else the desktop's wish,
+    // heard later if at all (animations meanwhile).
+    const std::optional<bool> stored = storedAnimation();
+    CaseAnimation->setChecked(hanoi::animateDiscs(stored, {}));
+    if (!stored)
+        readDesktopMotion(this, [this](const hanoi::DesktopMotion &desktop) {
+            if (!storedAnimation())
+                CaseAnimation->setChecked(hanoi::animateDiscs(std::nullopt, desktop));
+        });
+    connect(CaseAnimation, &QCheckBox::clicked, this, &TForm1::CaseAnimationClick);
+    connect(CaseAnimation, &QCheckBox::toggled, this, [this](bool on) {
+        if (!on)
+            client_->landGlide();
+    });
+}
+
+// The guessing games the players wait for: each move, each call.
+void TForm1::updateGames()
+{
+    movePlayer_->setGames({guessing_->isOn(), false});
+    instructionPlayer_->setGames({guessing_->isOn(), FenetreAppels->guessesCalls()});
+}
+
+// The execution window's Lecture and Pause. One player at a time.
+void TForm1::BoutonLectureInstructionsClick()
+{
+    if (pageState_ != PageState::Automatic)
+        return;
+    if (instructionPlayer_->running()) {
+        instructionPlayer_->pause();
+        client_->landGlide();
+        announcer_->sayInstead(pauseText());
+        return;
+    }
+    movePlayer_->pause();
+    announcer_->sayInstead(QString("Lecture des instructions, %1.").arg(spokenSpeed(instructionPlayer_->speed())));
+    instructionPlayer_->play([this] {
+        const QScopedValueRollback keep(keepsPlaying_, true);
+        replay_->goToInstruction(0);
+    });
+}
+
+// An instruction the player asked for; a move's includes its glide.
+void TForm1::playInstructionStep()
+{
+    const QScopedValueRollback keep(keepsPlaying_, true);
+    client_->setGlideMs(glideMs(true));
+    FenetreAppels->playInstruction(hanoi::announcesEachMove(instructionPlayer_->speed()));
+    client_->setGlideMs(0);
+}
+
+void TForm1::CaseAnimationClick()
+{
+    storeAnimation(CaseAnimation->isChecked());
+}
+
+// How long a single move's disc glides: played moves within their period,
+// the others at a hand's pace; none when the pupil or the desktop wants no
+// motion.
+int TForm1::glideMs(bool played) const
+{
+    if (!CaseAnimation->isChecked())
+        return 0;
+    return played ? hanoi::playedGlideMs(movePlayer_->player().periodMs()) : hanoi::HAND_STEP_GLIDE_MS;
+}
+
+// Lecture, Pause, Recommencer.
+void TForm1::BoutonLectureClick()
+{
+    if (pageState_ != PageState::Automatic)
+        return;
+    if (movePlayer_->running()) {
+        movePlayer_->pause();
+        client_->landGlide();  // a pause is at once
+        announcer_->sayInstead(pauseText());
+        return;
+    }
+    instructionPlayer_->pause();
+    announcer_->sayInstead(QString("Lecture, %1.").arg(spokenSpeed(movePlayer_->speed())));
+    movePlayer_->play([this] {
+        const QScopedValueRollback keep(keepsPlaying_, true);
+        replay_->goToMove(0);
+    });
+}
+
+void TForm1::ChoixVitesseChange()
+{
+    const int speed = ChoixVitesse->currentIndex();
+    if (speed < 0 || !movePlayer_->setSpeed(speed))
+        return;
+    instructionPlayer_->setSpeed(speed);
+    storeSpeed(speed);
+    const hanoi::Speed &s = hanoi::SPEEDS[std::size_t(speed)];
+    announcer_->sayInstead(
+        QString("%1\u00a0: %2.").arg(QString::fromUtf8(s.name), periodText(s.periodMs, "mouvement")));
+}
+
+// A move the player asked for, taken as the button takes it.
+void TForm1::playStep()
+{
+    const QScopedValueRollback keep(keepsPlaying_, true);
+    const QScopedValueRollback played(playedStep_, true);
+    AvanceUnMvtClick();
+}
+
+// Any command on the replay but the player's own steps: playing pauses
+// before it acts, and the pause is said instead of what the command says.
+void TForm1::pauseBeforeCommand(std::uint32_t p)
+{
+    if (keepsPlaying_)
+        return;
+    // The guess the instruction player waits for takes the next
+    // instruction: it answers, and playing goes on.
+    if (instructionPlayer_->player().state() == hanoi::Player::State::Waiting && p == replay_->instruction() + 1) {
+        answering_ = true;
+        return;
+    }
+    const bool movesPaused = movePlayer_->pause();
+    const bool instructionsPaused = instructionPlayer_->pause();
+    if (!movesPaused && !instructionsPaused)
+        return;
+    client_->landGlide();
+    announcer_->sayInsteadOfAll([this] { return pauseText(); });
+}
+
+// "Pause au mouvement 37 sur 511.": where the replay stands once paused.
+QString TForm1::pauseText() const
+{
+    return QString("Pause au mouvement %1 sur %2.").arg(replay_->move()).arg(replay_->moveCount());
+}
+
+// One speed faster (1) or slower (-1), within the list.
+void TForm1::changeSpeed(int step)
+{
+    ChoixVitesse->setCurrentIndex(std::clamp(ChoixVitesse->currentIndex() + step, 0, ChoixVitesse->count() - 1));
+}
+
+// P plays and pauses, as do the media keys; + and - change the speed.
+bool TForm1::playerKey(const QKeyEvent &key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (modifiers != Qt::NoModifier)
+        return false;
+    switch (key.key()) {
+    case Qt::Key_P:
+    case Qt::Key_MediaPlay:
+    case Qt::Key_MediaTogglePlayPause:
+        BoutonLectureClick();
+        return true;
+    case Qt::Key_MediaPause:
+        if (movePlayer_->running())
+            BoutonLectureClick();
+        return true;
+    case Qt::Key_Plus:
+        changeSpeed(1);
+        return true;
+    case Qt::Key_Minus:
+        changeSpeed(-1);
+        return true;
+    default:
+        return false;
+    }
+}
