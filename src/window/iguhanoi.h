@@ -103,7 +103,9 @@ private:
     bool executionWindowKey(const QKeyEvent &key);
     bool graphWindowKey(const QKeyEvent &key);
     void connectPlayer();
-    bool playerKey(const QKeyEvent &key);
+    // P (and the media keys) plays or pauses the move player, or the
+    // instruction player; + and - change the speed.
+    bool playerKey(const QKeyEvent &key, bool instructions = false);
     void pauseBeforeCommand(std::uint32_t p);
     void playStep();
     void playInstructionStep();

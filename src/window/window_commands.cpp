@@ -138,24 +138,8 @@ bool TForm1::executionWindowKey(const QKeyEvent &key)
         return true;
     }
     // P plays the instructions here, + and - change the one speed.
-    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
-    if (modifiers == Qt::NoModifier) {
-        switch (key.key()) {
-        case Qt::Key_P:
-        case Qt::Key_MediaPlay:
-        case Qt::Key_MediaTogglePlayPause:
-            BoutonLectureInstructionsClick();
-            return true;
-        case Qt::Key_Plus:
-            changeSpeed(1);
-            return true;
-        case Qt::Key_Minus:
-            changeSpeed(-1);
-            return true;
-        default:
-            break;
-        }
-    }
+    if (playerKey(key, true))
+        return true;
     return replayKey(key);
 }
 

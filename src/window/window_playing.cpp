@@ -211,20 +211,26 @@ void TForm1::changeSpeed(int step)
 }
 
 // P plays and pauses, as do the media keys; + and - change the speed.
-bool TForm1::playerKey(const QKeyEvent &key)
+bool TForm1::playerKey(const QKeyEvent &key, bool instructions)
 {
     const Qt::KeyboardModifiers modifiers = key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
     if (modifiers != Qt::NoModifier)
         return false;
+    const auto playOrPause = [this, instructions] {
+        if (instructions)
+            BoutonLectureInstructionsClick();
+        else
+            BoutonLectureClick();
+    };
     switch (key.key()) {
     case Qt::Key_P:
     case Qt::Key_MediaPlay:
     case Qt::Key_MediaTogglePlayPause:
-        BoutonLectureClick();
+        playOrPause();
         return true;
     case Qt::Key_MediaPause:
-        if (movePlayer_->running())
-            BoutonLectureClick();
+        if ((instructions ? instructionPlayer_ : movePlayer_)->running())
+            playOrPause();
         return true;
     case Qt::Key_Plus:
         changeSpeed(1);
