@@ -10,6 +10,7 @@
 namespace {
 
 const QString kNbsp(QChar(0x00A0));
+const QString kJoiner(QChar(0x2060));
 
 int itemCount(QTreeWidgetItem *item)
 {
@@ -27,7 +28,7 @@ class CallReplayTest : public QObject {
     static quint32 cursor(const WindowDriver &w) { return w.form->film().PTMVT; }
     static QString bloc(const WindowDriver &w) { return w.find<QLabel>("LabelBloc")->text(); }
     // The same with plain spaces.
-    static QString plainBloc(const WindowDriver &w) { return bloc(w).replace(kNbsp, " "); }
+    static QString plainBloc(const WindowDriver &w) { return bloc(w).replace(kNbsp, " ").remove(kJoiner); }
     static QTreeWidget *openTree(WindowDriver &w)
     {
         w.openExecutionWindow();
@@ -71,7 +72,7 @@ private slots:
         QCOMPARE(cursor(w), 7u);
         QCOMPARE(w.find<QLabel>("LabelMouvement")->text(), "Mouvement 7 / 15" + kNbsp + ": disque 1, Tour 1 --> Tour 2");
         // No-break spaces before the colon and inside the move.
-        QCOMPARE(bloc(w), "hanoi(3, 1, 3, 2)" + kNbsp + ": disques 1 à 3, Tour" + kNbsp + "1" + kNbsp + "-->" + kNbsp
+        QCOMPARE(bloc(w), "hanoi(3, 1, 3, 2)" + kNbsp + ": disques 1 à 3, Tour" + kNbsp + "1" + kNbsp + "--" + kJoiner + ">" + kNbsp
                               + "Tour" + kNbsp + "2, en 3 + 1 + 3 = 7 mouvements");
         QTest::mouseClick(w.button("AvanceUnAppel"), Qt::LeftButton);
         QCOMPARE(plainBloc(w), "deplace(1, 3) : disque 4, Tour 1 --> Tour 3, en 1 mouvement");

@@ -8,12 +8,13 @@
 namespace {
 
 const QString kNbsp(QChar(0x00A0));
+const QString kJoiner(QChar(0x2060));
 
 // The texts below are written with plain spaces where the window's have
 // no-break ones.
 QString shown(const QLabel *label)
 {
-    return label->text().replace(kNbsp, " ");
+    return label->text().replace(kNbsp, " ").remove(kJoiner);
 }
 
 }  // namespace
@@ -65,7 +66,7 @@ private slots:
         // A move is never broken across rows, nor a colon or a semicolon
         // put at the start of one.
         const QString raw = w.find<QLabel>("LabelIndice")->text();
-        QVERIFY(raw.startsWith("Indice" + kNbsp + ": Tour" + kNbsp + "1" + kNbsp + "-->" + kNbsp + "Tour" + kNbsp + "2 "));
+        QVERIFY(raw.startsWith("Indice" + kNbsp + ": Tour" + kNbsp + "1" + kNbsp + "--" + kJoiner + ">" + kNbsp + "Tour" + kNbsp + "2 "));
         QCOMPARE(raw.count(kNbsp + ";"), 2);
         QCOMPARE(QApplication::focusWidget(), w.button("ButtonMvt12"));
         for (const char *pair : {"13", "12", "31", "12", "13"})

@@ -9,14 +9,17 @@
 #include <QComboBox>
 #include <QHeaderView>
 #include <QListWidget>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QTextBoundaryFinder>
 #include <QTreeWidget>
 
 namespace {
 
 const QString kNbsp(QChar(0x00A0));
+const QString kJoiner(QChar(0x2060));
 
 }  // namespace
 
@@ -24,7 +27,7 @@ class ExecutionWindowTest : public QObject {
     Q_OBJECT
 
     static std::uint32_t instruction(const WindowDriver &w) { return w.form->replay().instruction(); }
-    static QString step(const WindowDriver &w) { return w.find<QLabel>("LabelEtape")->text().replace(kNbsp, " "); }
+    static QString step(const WindowDriver &w) { return w.find<QLabel>("LabelEtape")->text().replace(kNbsp, " ").remove(kJoiner); }
     static QStringList rows(const WindowDriver &w, const char *list)
     {
         QStringList texts;
@@ -438,6 +441,73 @@ private slots:
         const QRect current = tree->visualItemRect(tree->currentItem());
         QVERIFY(current.width() >= tree->fontMetrics().horizontalAdvance(tree->currentItem()->text(0)));
         QVERIFY(tree->horizontalScrollBar()->maximum() > 0);
+    }
+
+    // No step text breaks a row inside a move, a call or "k / T", in either
+    // language.
+    void stepTextsKeepTheirPiecesWhole()
+    {
+        WindowDriver w;
+        w.openReplay(3);
+        w.openExecutionWindow();
+        static const QRegularExpression whole(
+            QStringLiteral("Tour\u00a0\\d\u00a0--\u2060>\u00a0Tour\u00a0\\d|hanoi\\([^)]*\\)|\\d+\u00a0/\u00a0\\d+"));
+        for (int language = 0; language < 2; ++language) {
+            w.find<QComboBox>("ChoixLangage")->setCurrentIndex(language);
+            const std::uint32_t end = w.form->replay().trace().count();
+            for (std::uint32_t p = 0; p <= end; ++p) {
+                goTo(w, p);
+                const QString text = w.find<QLabel>("LabelEtape")->text();
+                QTextBoundaryFinder breaks(QTextBoundaryFinder::Line, text);
+                for (auto it = whole.globalMatch(text); it.hasNext();) {
+                    const QRegularExpressionMatch piece = it.next();
+                    breaks.setPosition(piece.capturedStart());
+                    QVERIFY2(breaks.toNextBoundary() >= piece.capturedEnd(), qPrintable(text));
+                }
+                QVERIFY2(!text.contains("-->") && !text.contains(" / ") && !text.contains("hanoi( "),
+                         qPrintable(text));
+            }
+        }
+    }
+
+    // The running line, the running call and the tree's current row stay in
+    // view: after a step, when the window is made smaller, and when it is
+    // shown again at a late instruction.
+    void runningRowsStayInView()
+    {
+        WindowDriver w;
+        w.openReplay(4);
+        QWidget *window = w.openExecutionWindow();
+        auto *code = w.find<QListWidget>("ListeCode");
+        auto *stack = w.find<QListWidget>("PileAppels");
+        auto *tree = w.find<QTreeWidget>("ArbreAppels");
+        const auto shown = [](QAbstractItemView *view, const QModelIndex &index) {
+            const QRect row = view->visualRect(index), seen = view->viewport()->rect();
+            return row.isValid() && row.top() >= seen.top() && row.bottom() <= seen.bottom();
+        };
+        const auto check = [&](const char *when) {
+            QApplication::processEvents();
+            const int line = codeRow(w);
+            QVERIFY2(line >= 0, when);
+            QVERIFY2(shown(code, code->model()->index(line, 0)), when);
+            QVERIFY2(shown(stack, stack->model()->index(stack->count() - 1, 0)), when);
+            QVERIFY2(shown(tree, tree->currentIndex()), when);
+        };
+        // The last return of the first half: line 11, four calls deep.
+        std::uint32_t late = 0;
+        const hanoi::ExecutionTrace &trace = w.form->replay().trace();
+        while (trace.at(late).kind != hanoi::Instruction::End || trace.callsInProgress(late).count < 4)
+            ++late;
+        goTo(w, late);
+        check("after the steps");
+        window->resize(window->width(), window->minimumSizeHint().height());
+        check("made smaller");
+        window->hide();
+        window->resize(window->width(), window->height() + 40);
+        w.button("AvanceUneInstruction")->click();
+        window->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        check("shown again");
     }
 
     // Beside the main window where the screen has room, else where it covers

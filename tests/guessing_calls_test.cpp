@@ -9,10 +9,11 @@
 namespace {
 
 const QString kNbsp(QChar(0x00A0));
+const QString kJoiner(QChar(0x2060));
 
 QString plain(QString text)
 {
-    return text.replace(kNbsp, " ");
+    return text.replace(kNbsp, " ").remove(kJoiner);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "replay/replay_texts.h"
 #include "speech/spoken_texts.h"
 #include "widgets/focus.h"
+#include "widgets/kept_in_view.h"
 #include "widgets/second_window_place.h"
 
 #include <QAbstractItemView>
@@ -124,9 +125,9 @@ void ExecutionWindow::createContents()
     showPlaying(playing_);
     connect(BoutonLectureInstructions, &QPushButton::clicked, this, &ExecutionWindow::playClicked);
 
-
     tree_ = new CallTree(this, replay_);
     connect(tree_, &CallTree::said, this, &ExecutionWindow::said);
+    keepInViewWhenResized(tree_->view(), [view = tree_->view()] { return view->currentIndex(); });
 
     ChoixLangage = new QComboBox(this);
     ChoixLangage->setObjectName("ChoixLangage");
@@ -152,6 +153,15 @@ void ExecutionWindow::createContents()
     // Coming into a list, the pupil's cursor starts on the row at work.
     for (QListWidget *list : {ListeCode, PileAppels})
         list->installEventFilter(this);
+    // In sight whatever the window's size: the pupil's cursor where the pupil
+    // reads, else the row at work.
+    const auto keepRunningRow = [](QListWidget *list, ListingDelegate *rows) {
+        keepInViewWhenResized(list, [list, rows] {
+            return list->hasFocus() ? list->currentIndex() : list->model()->index(rows->runningRow(), 0);
+        });
+    };
+    keepRunningRow(ListeCode, codeRows_);
+    keepRunningRow(PileAppels, stackRows_);
 
     LabelEtape = new QLabel(this);
     LabelEtape->setObjectName("LabelEtape");

@@ -9,10 +9,13 @@
 #include <QString>
 
 inline const QChar kNoBreakSpace(0x00A0);
+// Invisible; no line breaks on either side of it.
+inline const QChar kWordJoiner(0x2060);
 
 // " :" and " ;" with their no-break space.
 QString colon();
 QString semicolon();
 
-// "Tour a --> Tour b", in one piece.
+// "Tour a --> Tour b", in one piece (no-break spaces, and a word joiner
+// inside the arrow).
 QString moveText(hanoi::TOUR from, hanoi::TOUR to);

@@ -5,6 +5,7 @@
 QString spokenText(QString shown)
 {
     shown.replace(QChar(0x00A0), QLatin1Char(' '));
+    shown.remove(QChar(0x2060));  // the word joiner inside "-->"
     // Punctuation French speech would read out or stumble on: a call is
     // "hanoi de 3, 1, 3, 2", an argument still to guess "inconnu", "n-1"
     // "n moins 1", "==" "égale".
