@@ -8,6 +8,7 @@
 #include "window_driver.h"
 
 #include <QCheckBox>
+#include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QVariantAnimation>
@@ -144,6 +145,38 @@ private slots:
         now += 5000;
         p->onDue();
         QVERIFY(inFlight(w).isEmpty());
+    }
+
+    // A glide repaints only where the disc was drawn and where it goes: what
+    // is on screen after glides landed at any instant, from one step or
+    // another, is what a whole repaint of the board shows.
+    void landedGlidesLeaveNothingBehind()
+    {
+        WindowDriver w;
+        w.openReplay(4);
+        BoardView *board = boardOf(w);
+        const auto onScreen = [&w] {
+            QApplication::processEvents();
+            return w.form->screen()->grabWindow(w.form->winId()).toImage();
+        };
+        const auto wholeRepaint = [&] {
+            board->repaint();
+            return onScreen();
+        };
+        w.button("AvanceUnMvt")->click();
+        onScreen();
+        board->glideAnimation()->setCurrentTime(board->glideAnimation()->duration() / 2);
+        onScreen();  // disc 1 in the air
+        w.button("AvanceUnMvt")->click();  // lands it, disc 2 takes off
+        board->glideAnimation()->setCurrentTime(board->glideAnimation()->duration() / 3);
+        onScreen();
+        w.button("ReculeUnMvt")->click();
+        board->glideAnimation()->setCurrentTime(board->glideAnimation()->duration() / 2);
+        onScreen();
+        board->landGlide();
+        const QImage landed = onScreen();
+        QVERIFY(!landed.isNull());
+        QCOMPARE(landed, wholeRepaint());
     }
 
     // Unticked, moves are instant, and the choice is kept; a stored value

@@ -2,6 +2,7 @@
 // scheme, a screen smaller than the window.
 
 #include "contrast.h"
+#include "replay/call_chain_label.h"
 #include "window_driver.h"
 
 #include <QCheckBox>
@@ -207,6 +208,42 @@ private slots:
         QVERIFY2(ink.height() >= 0.7 * metrics.xHeight(), qPrintable(QString::number(ink.height())));
         const qreal middle = chain->contentsRect().top() + metrics.ascent() - metrics.xHeight() / 2.0;
         QVERIFY2(std::abs(ink.center().y() - middle) <= 1.5, qPrintable(QString::number(ink.center().y())));
+    }
+
+    // The chain keeps its picture and redraws it from the first character a
+    // step changes: at every step, there and back, and after a change of
+    // font, it looks exactly as a chain drawn afresh.
+    void chainRedrawnOnlyWhereItChanged()
+    {
+        WindowDriver w;
+        w.pickCount(5);
+        w.menu("MenuModeAutomatic");
+        auto *chain = w.find<QLabel>("LabelAppels");
+        const auto drawnAfresh = [chain] {
+            CallChainLabel fresh(chain->parentWidget());
+            fresh.setFont(chain->font());
+            fresh.setText(chain->text());
+            fresh.setGeometry(chain->geometry());
+            return fresh.grab().toImage();
+        };
+        const auto check = [&](const char *way) {
+            const QString at = QString("%1, %2").arg(way, chain->text());
+            QVERIFY2(chain->grab().toImage() == drawnAfresh(), qPrintable(at));
+        };
+        for (int i = 0; i < 31; ++i) {
+            w.button("AvanceUnMvt")->click();
+            check("forward");
+        }
+        for (int i = 0; i < 31; ++i) {
+            w.button("ReculeUnMvt")->click();
+            check("back");
+        }
+        for (int i = 0; i < 3; ++i)
+            w.button("AvanceUnAppel")->click();
+        QFont larger = chain->font();
+        larger.setPointSizeF(larger.pointSizeF() * 1.25);
+        chain->setFont(larger);
+        check("larger font");
     }
 
     // The window draws its texts from layouts kept between paints, and its

@@ -160,7 +160,9 @@ void BoardView::landGlide()
     DiscPanel *landed = gliding_;
     gliding_ = nullptr;
     glide_->stop();
-    update(fromRect(hanoi::glideBounds(toRect(glideFrom_), toRect(glideTo_), kLiftTop, glideT_, 1)));
+    // The picture goes from where it was last drawn; the panel, in its
+    // place, paints itself.
+    update(fromRect(hanoi::glideAt(toRect(glideFrom_), toRect(glideTo_), kLiftTop, glideT_)));
     landed->setInFlight(false);
 }
 

@@ -1,14 +1,27 @@
 #include "replay/call_chain_label.h"
 
+#include <QEvent>
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
 #include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 const QChar kArrow(0x2192);
+
+// How many leading characters two texts share.
+qsizetype commonPrefix(const QString &a, const QString &b)
+{
+    const qsizetype n = std::min(a.size(), b.size());
+    qsizetype i = 0;
+    while (i < n && a[i] == b[i])
+        ++i;
+    return i;
+}
 
 }  // namespace
 
@@ -20,7 +33,7 @@ CallChainLabel::CallChainLabel(QWidget *parent) : QLabel(parent)
 
 const CallChainLabel::LaidOut &CallChainLabel::laidOut(const QString &text, int width)
 {
-    const QString key = font().key() + QChar(0x1f) + QString::number(width) + QChar(0x1f) + text;
+    const QString key = QString::number(width) + QChar(0x1f) + text;
     auto found = layouts_.constFind(key);
     if (found != layouts_.constEnd())
         return *found;
@@ -35,7 +48,7 @@ const CallChainLabel::LaidOut &CallChainLabel::laidOut(const QString &text, int 
     QTextOption option;
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);
-    layout.setCacheEnabled(true);  // drawn again at every repaint
+    layout.setCacheEnabled(true);  // drawn again at every change
     layout.beginLayout();
     qreal y = 0;
     for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
@@ -53,27 +66,77 @@ const CallChainLabel::LaidOut &CallChainLabel::laidOut(const QString &text, int 
     return *layouts_.insert(key, result);
 }
 
-void CallChainLabel::paintEvent(QPaintEvent *)
+void CallChainLabel::drawChanges(const QString &text, QSize size)
 {
-    const QString shown = text();
-    if (shown.isEmpty())
+    const qreal ratio = devicePixelRatioF();
+    if (picture_.isNull() || picture_.deviceIndependentSize().toSize() != size || picture_.devicePixelRatio() != ratio) {
+        picture_ = QPixmap(size * ratio);
+        picture_.setDevicePixelRatio(ratio);
+        picture_.fill(Qt::transparent);
+        drawn_.clear();
+    }
+    if (text == drawn_)
         return;
-    const QRect area = contentsRect();
-    const LaidOut &laid = laidOut(shown, area.width());
+    const LaidOut &now = laidOut(text, size.width());
+    const QTextLayout &layout = *now.blanked;
+    QPainter painter(&picture_);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    if (layout.lineCount() == 0) {
+        painter.fillRect(QRectF(QPointF(0, 0), size), Qt::transparent);
+        drawn_ = text;
+        return;
+    }
 
-    QPainter painter(this);
+    // What stays: the rows before the first new character, laid out as
+    // before, and on its row the glyphs before it. The band redrawn on that
+    // row starts at the character before it, whose glyph may reach over.
+    int row = 0;
+    int fromChar = 0;
+    qreal fromX = 0;
+    if (!drawn_.isEmpty()) {
+        const QTextLayout &before = *laidOut(drawn_, size.width()).blanked;
+        const int same = int(commonPrefix(drawn_, text));
+        const auto laidAlike = [&](int r) {
+            return r < before.lineCount() && before.lineAt(r).textStart() == layout.lineAt(r).textStart();
+        };
+        while (row + 1 < layout.lineCount() && laidAlike(row + 1) && layout.lineAt(row + 1).textStart() < same)
+            ++row;
+        const QTextLine line = layout.lineAt(row);
+        if (laidAlike(row) && same - 1 > line.textStart()) {
+            fromChar = same - 1;
+            fromX = std::floor(line.cursorToX(fromChar));
+        }
+    }
+    drawn_ = text;
+
+    const QTextLine first = layout.lineAt(row);
+    const qreal top = std::floor(first.y());
+    const qreal bottom = std::ceil(first.y() + first.height());
+    const QRectF band(fromX, top, size.width() - fromX, bottom - top);
+    const QRectF below(0, bottom, size.width(), std::max<qreal>(0, size.height() - bottom));
+    painter.fillRect(band, Qt::transparent);
+    painter.fillRect(below, Qt::transparent);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     const QColor ink = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole());
     painter.setPen(ink);
-    laid.blanked->draw(&painter, area.topLeft());
+    painter.setClipRect(band);
+    const int glyphsFrom = fromX > 0 ? std::max(first.textStart(), fromChar - 1) : first.textStart();
+    for (const QGlyphRun &run : first.glyphRuns(glyphsFrom, first.textStart() + first.textLength() - glyphsFrom))
+        painter.drawGlyphRun(QPointF(0, 0), run);
+    painter.setClipRect(below);
+    for (int i = row + 1; i < layout.lineCount(); ++i)
+        layout.lineAt(i).draw(&painter, QPointF(0, 0));
 
     // The arrows: a shaft and a head, as thick as the letters' strokes.
+    painter.setClipRegion(QRegion(band.toAlignedRect()) + below.toAlignedRect());
     const QFontMetricsF metrics(font());
     const qreal stroke = std::max<qreal>(1.0, metrics.lineWidth());
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setPen(QPen(ink, stroke, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     QPainterPath arrows;
-    for (const QLineF &cell : laid.arrows) {
-        const QLineF at = cell.translated(area.topLeft());
+    for (const QLineF &at : now.arrows) {
+        if (at.y1() < top)
+            continue;
         const qreal width = at.x2() - at.x1();
         const qreal head = width * 0.45;
         const qreal x0 = at.x1() + width * 0.08, x1 = at.x2() - width * 0.08, y = at.y1();
@@ -84,4 +147,31 @@ void CallChainLabel::paintEvent(QPaintEvent *)
         arrows.lineTo(x1 - head, y + head);
     }
     painter.drawPath(arrows);
+}
+
+void CallChainLabel::paintEvent(QPaintEvent *)
+{
+    const QRect area = contentsRect();
+    if (text().isEmpty() || area.isEmpty())
+        return;
+    drawChanges(text(), area.size());
+    QPainter(this).drawPixmap(area.topLeft(), picture_);
+}
+
+// A new font, colour or state: everything is laid out and drawn afresh.
+void CallChainLabel::changeEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::FontChange:
+        layouts_.clear();
+        [[fallthrough]];
+    case QEvent::PaletteChange:
+    case QEvent::EnabledChange:
+    case QEvent::StyleChange:
+        picture_ = QPixmap();
+        break;
+    default:
+        break;
+    }
+    QLabel::changeEvent(event);
 }

@@ -3,6 +3,7 @@
 
 #include <QHash>
 #include <QLabel>
+#include <QPixmap>
 #include <QTextLayout>
 #include <QVector>
 
@@ -15,12 +16,17 @@
 // starts a row), and an arrow as wide as a character, centred on the
 // lower-case letters' middle, is drawn there. The label's text, which a
 // screen reader reads, keeps its arrows.
+//
+// A step changes the chain's tail only: the text is drawn once into a kept
+// picture, and a new chain redraws it from the first character that
+// differs.
 class CallChainLabel : public QLabel {
 public:
     explicit CallChainLabel(QWidget *parent);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     // A text laid out for a width, with blanks for its arrows, and where
@@ -30,7 +36,11 @@ private:
         QVector<QLineF> arrows;
     };
     const LaidOut &laidOut(const QString &text, int width);
+    // Brings the kept picture up to `text`, redrawing what changed.
+    void drawChanges(const QString &text, QSize size);
 
     // The replay shows one chain per step, and a pupil steps back and forth.
     QHash<QString, LaidOut> layouts_;
+    QPixmap picture_;
+    QString drawn_;  // the text in picture_
 };
