@@ -26,16 +26,35 @@
 //              time, with nine discs
 //     graphempty  COUNT is ignored: an empty top-level window of the graph
 //              window's size shown, in the same process (compare with graph9)
+//     glideframe  one frame of a disc's glide, drawn (9 discs, the disc
+//              going there and back along its path; compare with empty)
+//
+//   action_probe play|still SECONDS
+//     prints the processor time (user and system, in seconds) the program
+//     used in SECONDS of wall time: playing the 9-disc solution at "Très
+//     rapide", or the same window left still (its baseline)
+//
+//   action_probe rest-step|rest-paused|rest-manual 0
+//     brings the window to rest (after a step, once its glide has landed;
+//     playing, then paused; in manual mode after a move), prints "settled"
+//     and waits for events forever: under strace, a program with no timer
+//     waits in one poll() with no timeout
 
+#include "board/board_view.h"
 #include "platform/french.h"
 #include "window/iguhanoi.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
+#include <QVariantAnimation>
 #include <QWidget>
+
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <cstring>
@@ -47,6 +66,15 @@ void clickAndPaint(QPushButton *button)
 {
     QTest::mouseClick(button, Qt::LeftButton);
     QCoreApplication::processEvents();
+}
+
+// Processor time used so far by this process, user and system, in seconds.
+double processorSeconds()
+{
+    rusage used{};
+    getrusage(RUSAGE_SELF, &used);
+    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    return seconds(used.ru_utime) + seconds(used.ru_stime);
 }
 
 }  // namespace
@@ -63,8 +91,10 @@ int main(int argc, char *argv[])
     if (argc != 3) {
         std::fprintf(stderr,
                      "usage: %s empty|move|guess|jump|step|replay9|show9|showempty|instruction|graphmove|move9|"
-                     "graphmove9|graphstep|graph9|graphempty COUNT\n",
-                     argv[0]);
+                     "graphmove9|graphstep|graph9|graphempty|glideframe COUNT\n"
+                     "       %s play|still SECONDS\n"
+                     "       %s rest-step|rest-paused|rest-manual 0\n",
+                     argv[0], argv[0], argv[0]);
         return 2;
     }
     const char *kind = argv[1];
@@ -179,6 +209,57 @@ int main(int argc, char *argv[])
             return 1;
         clickAndPaint(button("AvanceUneInstruction"));  // away from the start
         action = [&](int i) { clickAndPaint(button(i % 2 ? "ReculeUneInstruction" : "AvanceUneInstruction")); };
+    } else if (!std::strcmp(kind, "glideframe")) {
+        discs(9);
+        form.MenuModeAutomaticClick();
+        clickAndPaint(button("AvanceUnMvt"));
+        // The glide held still: each action draws the next frame, and no
+        // frame of the animation's own timer slips in.
+        QVariantAnimation *glide = form.findChild<BoardView *>("ClientArea")->glideAnimation();
+        if (glide->state() != QAbstractAnimation::Running)
+            return 1;
+        glide->pause();
+        // To and fro along the path, a 19th of it a frame.
+        action = [glide](int i) {
+            const int k = i % 36;
+            glide->setCurrentTime(glide->duration() * (k < 18 ? k + 1 : 35 - k) / 19);
+            QCoreApplication::processEvents();
+        };
+    } else if (!std::strcmp(kind, "play") || !std::strcmp(kind, "still")) {
+        discs(9);
+        form.MenuModeAutomaticClick();
+        form.findChild<QComboBox *>("ChoixVitesse")->setCurrentIndex(4);  // "Très rapide"
+        QCoreApplication::processEvents();
+        const double before = processorSeconds();
+        if (!std::strcmp(kind, "play"))
+            clickAndPaint(button("BoutonLecture"));
+        QTimer::singleShot(count * 1000, &app, &QCoreApplication::quit);
+        app.exec();
+        std::printf("%.4f\n", processorSeconds() - before);
+        return 0;
+    } else if (!std::strncmp(kind, "rest-", 5)) {
+        discs(9);
+        if (!std::strcmp(kind, "rest-manual")) {
+            form.MenuModeManuelClick();
+            clickAndPaint(button("ButtonMvt13"));
+        } else {
+            form.MenuModeAutomaticClick();
+            if (!std::strcmp(kind, "rest-step")) {
+                clickAndPaint(button("AvanceUnMvt"));
+            } else {
+                clickAndPaint(button("BoutonLecture"));
+                QTest::qWait(700);
+                clickAndPaint(button("BoutonLecture"));  // Pause
+            }
+        }
+        QTest::qWait(600);  // the last glide lands
+        // Qt's pixmap cache, where the style keeps what it drew, wakes every
+        // 30 s while it holds anything: emptied, so that what is left to
+        // wake the program is its own.
+        QPixmapCache::clear();
+        std::fputs("settled\n", stdout);
+        std::fflush(stdout);
+        return app.exec();
     } else {
         std::fprintf(stderr, "unknown action %s\n", kind);
         return 2;

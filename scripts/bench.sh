@@ -14,6 +14,13 @@
 #   - with the graph of positions shown, a manual move (4 and 9 discs) and
 #     an automatic step against the same action without it, and the graph
 #     window shown with 9 discs against an empty window of its size;
+#   - a frame of a disc's glide, drawn, against an empty click;
+#   - playing the 9-disc solution at "Très rapide" for 10 s: the processor
+#     time it takes, in % of one core, beside the same window left still;
+#   - at rest (after a step once its glide has landed, paused while
+#     playing, in manual mode after a move): whether the program waits for
+#     events with no timer, its main thread's poll() calls under strace for
+#     10 s;
 #   - the same actions' wall time in-process (Google Benchmark), and the
 #     graph window shown with 9 discs.
 # PILORINE_BENCH_ROUNDS sets the number of pairs (3 by default).
@@ -34,6 +41,9 @@ work=$(mktemp -d)
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
+# The pupil's settings of the runs (speed, gliding) kept apart from this
+# user's.
+export XDG_CONFIG_HOME="$work/config"
 while [ ! -s "$work/display" ]; do sleep 0.1; done
 x_display=":$(cat "$work/display")"
 
@@ -55,6 +65,41 @@ report() {  # what file unit aim [format of the values]
     measured=$(awk '{ print $1 }' "$2" | spread "${5:-%.0f}")
     baseline=$(awk '{ print $2 }' "$2" | spread "${5:-%.0f}")
     printf '  %-28s %s   (%s: %s against %s)%s\n' "$1" "$ratios" "$3" "$measured" "$baseline" "${4:+   aim: at most $4}"
+}
+
+# Brings the probe to rest in a state, then reads its main thread's poll()
+# calls for 10 s under strace: with no timer registered, it waits in one
+# poll() with no timeout (-1) and never wakes.
+at_rest() {  # state
+    log="$work/strace.$1"
+    out="$work/rest.$1"
+    : >"$out"
+    strace -f -tt -e trace=poll,ppoll,write -o "$log" "$probe" "rest-$1" 0 >"$out" 2>/dev/null &
+    traced=$!
+    i=0
+    while ! grep -q settled "$out" && [ "$i" -lt 600 ]; do
+        sleep 0.1
+        i=$((i + 1))
+    done
+    sleep 10
+    main=$(awk 'NR == 1 { print $1 }' "$log")
+    kill "$main" 2>/dev/null || true
+    wait "$traced" || true
+    # After "settled": each poll of the main thread, and those with a timeout.
+    awk -v m="$main" '$1 == m' "$log" | sed -n '/write(1, "settled/,$p' | awk '
+        /[^p]poll\(|ppoll\(/ {
+            polls++
+            t = $0
+            if (t ~ /ppoll\(/) { if (t !~ /\], [0-9]+, NULL/) timed++ }
+            else { sub(/.*\], [0-9]+, /, "", t); sub(/[) <].*/, "", t); if (t != "-1") { timed++; last = t } }
+        }
+        END {
+            if (polls == 0) verdict = "NOT SEEN (no poll after settling)"
+            else if (timed == 0) verdict = "no timer: " polls " wait(s), none with a timeout"
+            else verdict = "TIMER: " timed " of " polls " waits with a timeout (last " last " ms)"
+            print verdict
+        }' >"$work/verdict"
+    printf '  %-28s %s\n' "at rest ($1), 10 s" "$(cat "$work/verdict")"
 }
 
 for platform in offscreen xcb; do
@@ -126,6 +171,26 @@ for platform in offscreen xcb; do
     report "move (9 discs), graph / not" "$work/graphmove9" "Ir for 40" 2
     report "step, graph shown / not" "$work/graphstep" "Ir for 40" 2
     report "graph window shown (9 discs)" "$work/graph9" "Ir"
+
+    : >"$work/glide"
+    for _ in $(seq "$rounds"); do
+        a=$(instructions --collect-atstart=no --toggle-collect='measuredActions*' "$probe" glideframe 40)
+        e=$(instructions --collect-atstart=no --toggle-collect='measuredActions*' "$probe" empty 40)
+        echo "$a $e" >>"$work/glide"
+    done
+    report "glide frame, instructions" "$work/glide" "Ir for 40" 1.5
+
+    # Processor seconds in 10 s, as % of one core.
+    : >"$work/play"
+    for _ in $(seq "$rounds"); do
+        echo "$("$probe" play 10 2>/dev/null) $("$probe" still 10 2>/dev/null)" >>"$work/play"
+    done
+    printf '  %-28s %s %% of a core   (left still: %s %%)   aim: under 5 %%\n' "playing 9 discs, very fast" \
+        "$(awk '{ print $1 * 10 }' "$work/play" | spread)" "$(awk '{ print $2 * 10 }' "$work/play" | spread)"
+
+    for state in step paused manual; do
+        at_rest "$state"
+    done
 
     echo "  in-process wall time (Google Benchmark, $rounds repetitions, interleaved):"
     $bin/window_bench --benchmark_repetitions="$rounds" --benchmark_enable_random_interleaving=true \

@@ -17,7 +17,7 @@ if [ "${1:-build}" = orca ]; then
     packages="$packages orca speech-dispatcher"
 fi
 if [ "${1:-build}" = bench ]; then
-    packages="$packages libbenchmark-dev valgrind hyperfine time"
+    packages="$packages libbenchmark-dev valgrind hyperfine time strace"
 fi
 
 missing=""
