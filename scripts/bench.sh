@@ -84,7 +84,7 @@ at_rest() {  # state
     sleep 10
     main=$(awk 'NR == 1 { print $1 }' "$log")
     kill "$main" 2>/dev/null || true
-    wait "$traced" || true
+    wait "$traced" 2>/dev/null || true
     # After "settled": each poll of the main thread, and those with a timeout.
     awk -v m="$main" '$1 == m' "$log" | sed -n '/write(1, "settled/,$p' | awk '
         /[^p]poll\(|ppoll\(/ {

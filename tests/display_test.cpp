@@ -210,6 +210,23 @@ private slots:
         QVERIFY2(std::abs(ink.center().y() - middle) <= 1.5, qPrintable(QString::number(ink.center().y())));
     }
 
+    // The execution window at its size, wide or in a strip: no control
+    // overlaps another, none is cut; with nine discs, deep in the run, the
+    // call game's prompt shown.
+    void executionWindowTextsFit()
+    {
+        WindowDriver w;
+        w.openReplay(9);
+        auto *window = w.openExecutionWindow();
+        w.find<QCheckBox>("CaseDevineAppels")->click();
+        for (int i = 0; i < 40; ++i)
+            w.button("AvanceUneInstruction")->click();
+        QApplication::processEvents();
+        checkNoOverlap(window);
+        for (QWidget *c : controlsOn(window))
+            checkNotClipped(c);
+    }
+
     // The chain keeps its picture and redraws it from the first character a
     // step changes: at every step, there and back, and after a change of
     // font, it looks exactly as a chain drawn afresh.

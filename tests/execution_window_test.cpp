@@ -470,6 +470,33 @@ private slots:
         }
     }
 
+    // A row wider than its list scrolls it sideways rather than be cut: the
+    // listing's longest line, margin included, and the longest call in
+    // progress, in either language.
+    void longRowsScrollSideways()
+    {
+        WindowDriver w;
+        w.openReplay(4);
+        w.openExecutionWindow();
+        goTo(w, 12);
+        for (const char *name : {"ListeCode", "PileAppels"})
+            w.find<QListWidget>(name)->setMaximumWidth(240);  // as in a narrow window
+        for (int language = 0; language < 2; ++language) {
+            w.find<QComboBox>("ChoixLangage")->setCurrentIndex(language);
+            QApplication::processEvents();
+            for (const char *name : {"ListeCode", "PileAppels"}) {
+                auto *list = w.find<QListWidget>(name);
+                const QFontMetrics metrics(list->font());
+                int widest = 0;
+                for (int i = 0; i < list->count(); ++i)
+                    widest = std::max(widest, metrics.horizontalAdvance(list->item(i)->text()));
+                const int reach = list->horizontalScrollBar()->maximum() + list->viewport()->width();
+                QVERIFY2(widest > list->viewport()->width(), name);  // too wide to be seen whole
+                QVERIFY2(reach >= widest, qPrintable(QString("%1: %2 < %3").arg(name).arg(reach).arg(widest)));
+            }
+        }
+    }
+
     // The running line, the running call and the tree's current row stay in
     // view: after a step, when the window is made smaller, and when it is
     // shown again at a late instruction.

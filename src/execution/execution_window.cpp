@@ -68,7 +68,8 @@ QListWidget *readingList(QWidget *parent, const char *name, const char *accessib
     list->setObjectName(name);
     list->setAccessibleName(accessibleName);
     list->setSelectionMode(QAbstractItemView::NoSelection);
-    list->setUniformItemSizes(true);
+    // Rows of their own widths: with uniform sizes, Qt gives every row the
+    // last one's, and the listing's last line is its shortest.
     rows->setParent(list);
     list->setItemDelegate(rows);
     // A row wider than the list scrolls it sideways rather than be cut off.
