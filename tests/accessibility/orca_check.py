@@ -47,13 +47,15 @@ def focus_main_window():
 # Shift+Right opened the execution window: Alt+D ticks "Deviner les
 # appels"; one instruction back
 # and on again, the call is asked, never answered; a first tower typed, then
-# the second. Escape closes the window and the focus comes back to where it
-# was in the main window, the guessing game's box.
+# the second. Back through the step buttons into the tree, which says its
+# row at work: the call just guessed. Escape closes the window and the focus
+# comes back to where it was in the main window, the guessing game's box.
 SESSION += [(["alt+d"], "the call game ticked", 1.5, r"Deviner les appels"),
             (["shift+Left", "shift+Right"], "the call asked", 1.5,
              r"appelle hanoi de 1, inconnu, inconnu, inconnu\. Tapez la source puis le transit"),
             (["2"], "the call's source typed", 1.5, r"Source 2, transit \?"),
             (["1"], "the call's transit typed", 1.5, r"Bien vu : hanoi de 1, 2, 1, 3\."),
+            (["shift+Tab"] * 5, "the tree reached from the call game", 1.5, r"hanoi de 1, 2, 1, 3, niveau 4"),
 (["Escape", focus_main_window], "Escape in the execution window", 2.0, r"Deviner chaque mouvement"),
             (["ctrl+q"], "quitting", 1.0, None)]
 
