@@ -89,6 +89,10 @@ private:
     void place();
     void setNarrow(bool narrow);
     QSize wantedSize() const;
+    // The window's size before the font asks for more.
+    static constexpr QSize kInitialSize{860, 720};
+    // The lesson's listing of the procedure.
+    static QStringList lessonListing();
     void showPosition();
     void fillListing();
     void showInstruction();
