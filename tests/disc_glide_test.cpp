@@ -179,6 +179,37 @@ private slots:
         QCOMPARE(landed, wholeRepaint());
     }
 
+    // The picture a glide draws is kept between glides and follows the
+    // disc's look: each change gives the disc as it is drawn now.
+    void glidePictureFollowsTheDiscsLook()
+    {
+        QWidget board;
+        DiscPanel disc("3", &board);
+        disc.setAutoFillBackground(true);
+        disc.resize(80, 16);
+        board.show();
+        const std::pair<const char *, std::function<void()>> changes[] = {
+            {"framed", [&] { disc.setFramed(true); }},
+            {"chosen", [&] { disc.setChosen(true); }},
+            {"number", [&] { disc.setText("4"); }},
+            {"wider", [&] { disc.resize(100, 16); }},
+            {"font", [&] { disc.setFont(QFont("DejaVu Sans Mono", 14)); }},
+            {"palette", [&] {
+                 QPalette p = disc.palette();
+                 p.setColor(QPalette::Window, Qt::darkGreen);
+                 disc.setPalette(p);
+             }},
+        };
+        QImage before = disc.picture().toImage();
+        for (const auto &[what, change] : changes) {
+            change();
+            const QImage now = disc.picture().toImage();
+            QVERIFY2(now != before, what);
+            QVERIFY2(now == disc.grab().toImage(), what);
+            before = now;
+        }
+    }
+
     // Unticked, moves are instant, and the choice is kept; a stored value
     // that means nothing leaves the default (no desktop heard here: on).
     void choiceKept_data()

@@ -106,7 +106,7 @@ void BoardView::discPlaced(DISQUE d, TOUR t, std::uint8_t level)
     panel->move(AXE[t] - DISCDL[d], BASE - level * DISCEPAISSEUR);
     if (glideMs_ > 0 && panel->isVisible() && panel->geometry() != from) {
         panel->setInFlight(false);
-        glidePicture_ = panel->grab();
+        glidePicture_ = panel->picture();
         gliding_ = panel;
         glideFrom_ = from;
         glideTo_ = panel->geometry();

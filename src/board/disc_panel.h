@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QColor>
+#include <QEvent>
 #include <QLabel>
 #include <QPainter>
+#include <QPixmap>
 
 // Two marks may frame a disc, inside its navy rectangle, its number
 // untouched: in orange, while the execution window shows a call at work,
@@ -27,6 +29,7 @@ public:
         if (framed == framed_)
             return;
         framed_ = framed;
+        picture_ = QPixmap();
         update();
     }
     bool isFramed() const { return framed_; }
@@ -36,6 +39,7 @@ public:
         if (chosen == chosen_)
             return;
         chosen_ = chosen;
+        picture_ = QPixmap();
         update();
     }
     bool isChosen() const { return chosen_; }
@@ -52,7 +56,34 @@ public:
     }
     bool isInFlight() const { return inFlight_; }
 
+    // The disc as it looks in its place, drawn once and kept until its look
+    // changes: a glide draws it at every frame. Asked for while the disc
+    // shows (not in flight).
+    QPixmap picture()
+    {
+        if (picture_.isNull() || pictureText_ != text() || picture_.deviceIndependentSize().toSize() != size()) {
+            picture_ = grab();
+            pictureText_ = text();
+        }
+        return picture_;
+    }
+
 protected:
+    void changeEvent(QEvent *event) override
+    {
+        switch (event->type()) {
+        case QEvent::FontChange:
+        case QEvent::PaletteChange:
+        case QEvent::StyleChange:
+        case QEvent::EnabledChange:
+            picture_ = QPixmap();
+            break;
+        default:
+            break;
+        }
+        QLabel::changeEvent(event);
+    }
+
     void paintEvent(QPaintEvent *event) override
     {
         if (inFlight_)
@@ -83,4 +114,6 @@ private:
     bool framed_ = false;
     bool chosen_ = false;
     bool inFlight_ = false;
+    QPixmap picture_;
+    QString pictureText_;
 };
