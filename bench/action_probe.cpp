@@ -59,6 +59,8 @@
 #include <cstdio>
 #include <cstring>
 #include <functional>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -111,7 +113,15 @@ int main(int argc, char *argv[])
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
-    const auto button = [&form](const char *name) { return form.findChild<QPushButton *>(name); };
+    // Each button looked up once: a lookup is the probe's work, not the
+    // program's.
+    std::map<std::string, QPushButton *> buttons;
+    const auto button = [&form, &buttons](const char *name) {
+        QPushButton *&found = buttons[name];
+        if (!found)
+            found = form.findChild<QPushButton *>(name);
+        return found;
+    };
     const auto discs = [&form](int n) {
         form.findChild<QComboBox *>("NbDisques")->setCurrentIndex(n - 1);
         form.NbDisquesChange();

@@ -33,12 +33,13 @@ CallChainLabel::CallChainLabel(QWidget *parent) : QLabel(parent)
 
 const CallChainLabel::LaidOut &CallChainLabel::laidOut(const QString &text, int width)
 {
-    const QString key = QString::number(width) + QChar(0x1f) + text;
-    auto found = layouts_.constFind(key);
+    if (width != layoutWidth_ || layouts_.size() > 64) {
+        layouts_.clear();
+        layoutWidth_ = width;
+    }
+    auto found = layouts_.constFind(text);
     if (found != layouts_.constEnd())
         return *found;
-    if (layouts_.size() > 64)
-        layouts_.clear();
 
     QString blanked = text;
     blanked.replace(kArrow, QChar(0x00A0));
@@ -63,7 +64,7 @@ const CallChainLabel::LaidOut &CallChainLabel::laidOut(const QString &text, int 
         const qreal row = line.y() + line.ascent() - middle;
         result.arrows << QLineF(line.cursorToX(i), row, line.cursorToX(i + 1), row);
     }
-    return *layouts_.insert(key, result);
+    return *layouts_.insert(text, result);
 }
 
 void CallChainLabel::drawChanges(const QString &text, QSize size)
@@ -72,8 +73,9 @@ void CallChainLabel::drawChanges(const QString &text, QSize size)
     if (picture_.isNull() || picture_.deviceIndependentSize().toSize() != size || picture_.devicePixelRatio() != ratio) {
         picture_ = QPixmap(size * ratio);
         picture_.setDevicePixelRatio(ratio);
-        picture_.fill(Qt::transparent);
+        picture_.fill(paper_.isValid() ? paper_ : QColor(Qt::transparent));
         drawn_.clear();
+        drawnLayout_.reset();
     }
     if (text == drawn_)
         return;
@@ -81,9 +83,11 @@ void CallChainLabel::drawChanges(const QString &text, QSize size)
     const QTextLayout &layout = *now.blanked;
     QPainter painter(&picture_);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
+    const QColor blank = paper_.isValid() ? paper_ : QColor(Qt::transparent);
     if (layout.lineCount() == 0) {
-        painter.fillRect(QRectF(QPointF(0, 0), size), Qt::transparent);
+        painter.fillRect(QRectF(QPointF(0, 0), size), blank);
         drawn_ = text;
+        drawnLayout_ = now.blanked;
         return;
     }
 
@@ -93,8 +97,8 @@ void CallChainLabel::drawChanges(const QString &text, QSize size)
     int row = 0;
     int fromChar = 0;
     qreal fromX = 0;
-    if (!drawn_.isEmpty()) {
-        const QTextLayout &before = *laidOut(drawn_, size.width()).blanked;
+    if (drawnLayout_) {
+        const QTextLayout &before = *drawnLayout_;
         const int same = int(commonPrefix(drawn_, text));
         const auto laidAlike = [&](int r) {
             return r < before.lineCount() && before.lineAt(r).textStart() == layout.lineAt(r).textStart();
@@ -108,14 +112,15 @@ void CallChainLabel::drawChanges(const QString &text, QSize size)
         }
     }
     drawn_ = text;
+    drawnLayout_ = now.blanked;
 
     const QTextLine first = layout.lineAt(row);
     const qreal top = std::floor(first.y());
     const qreal bottom = std::ceil(first.y() + first.height());
     const QRectF band(fromX, top, size.width() - fromX, bottom - top);
     const QRectF below(0, bottom, size.width(), std::max<qreal>(0, size.height() - bottom));
-    painter.fillRect(band, Qt::transparent);
-    painter.fillRect(below, Qt::transparent);
+    painter.fillRect(band, blank);
+    painter.fillRect(below, blank);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     const QColor ink = palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole());
     painter.setPen(ink);
@@ -135,7 +140,7 @@ void CallChainLabel::drawChanges(const QString &text, QSize size)
     painter.setPen(QPen(ink, stroke, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
     QPainterPath arrows;
     for (const QLineF &at : now.arrows) {
-        if (at.y1() < top)
+        if (at.y1() < top || (at.y1() < bottom && at.x2() < fromX))
             continue;
         const qreal width = at.x2() - at.x1();
         const qreal head = width * 0.45;
@@ -152,10 +157,41 @@ void CallChainLabel::drawChanges(const QString &text, QSize size)
 void CallChainLabel::paintEvent(QPaintEvent *)
 {
     const QRect area = contentsRect();
-    if (text().isEmpty() || area.isEmpty())
+    QPainter painter(this);
+    const bool blank = text().isEmpty() || area.isEmpty();
+    if (paper_.isValid())
+        for (const QRect &r : QRegion(rect()).subtracted(blank ? QRect() : area))
+            painter.fillRect(r, paper_);
+    if (blank)
         return;
     drawChanges(text(), area.size());
-    QPainter(this).drawPixmap(area.topLeft(), picture_);
+    painter.drawPixmap(area.topLeft(), picture_);
+}
+
+// On a page filled with one colour (the notebook's pages are), the picture
+// is drawn on that colour and the label paints all of itself: a copy, where
+// a see-through picture is blended pixel by pixel over the page drawn first.
+void CallChainLabel::choosePaper()
+{
+    QColor paper;
+    const QWidget *page = parentWidget();
+    if (page && page->autoFillBackground() && !autoFillBackground()) {
+        const QBrush brush = page->palette().brush(page->backgroundRole());
+        if (brush.style() == Qt::SolidPattern && brush.color().alpha() == 255)
+            paper = brush.color();
+    }
+    if (paper == paper_)
+        return;
+    paper_ = paper;
+    picture_ = QPixmap();
+    setAttribute(Qt::WA_OpaquePaintEvent, paper_.isValid());
+    update();
+}
+
+void CallChainLabel::showEvent(QShowEvent *event)
+{
+    choosePaper();
+    QLabel::showEvent(event);
 }
 
 // A new font, colour or state: everything is laid out and drawn afresh.
@@ -169,6 +205,7 @@ void CallChainLabel::changeEvent(QEvent *event)
     case QEvent::EnabledChange:
     case QEvent::StyleChange:
         picture_ = QPixmap();
+        choosePaper();
         break;
     default:
         break;

@@ -1,6 +1,7 @@
 // The label that shows the chain of calls behind a move.
 #pragma once
 
+#include <QColor>
 #include <QHash>
 #include <QLabel>
 #include <QPixmap>
@@ -27,6 +28,7 @@ public:
 protected:
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     // A text laid out for a width, with blanks for its arrows, and where
@@ -38,9 +40,14 @@ private:
     const LaidOut &laidOut(const QString &text, int width);
     // Brings the kept picture up to `text`, redrawing what changed.
     void drawChanges(const QString &text, QSize size);
+    void choosePaper();
 
-    // The replay shows one chain per step, and a pupil steps back and forth.
+    // The replay shows one chain per step, and a pupil steps back and forth:
+    // the chains laid out for one width.
     QHash<QString, LaidOut> layouts_;
+    int layoutWidth_ = -1;
     QPixmap picture_;
-    QString drawn_;  // the text in picture_
+    QString drawn_;  // the text in picture_, laid out:
+    std::shared_ptr<QTextLayout> drawnLayout_;
+    QColor paper_;   // the page's colour under it, if one
 };
