@@ -121,9 +121,13 @@ void BoardView::discPlaced(DISQUE d, TOUR t, std::uint8_t level)
     description[5] = QChar('0' + t);
     description[15] = QChar('0' + level);
     panels_[d]->setAccessibleDescription(description);
-    // What each tower holds, for a screen reader reading its label.
-    for (TOUR tower = 1; tower <= 3; ++tower)
-        towerLabels_[tower]->setAccessibleDescription(QString::fromStdString(hanoi::towerContents(board_, tower)));
+    // What each tower holds, for a screen reader reading its label; a
+    // tower the move left alone is not described again.
+    for (TOUR tower = 1; tower <= 3; ++tower) {
+        const QString contents = QString::fromStdString(hanoi::towerContents(board_, tower));
+        if (towerLabels_[tower]->accessibleDescription() != contents)
+            towerLabels_[tower]->setAccessibleDescription(contents);
+    }
     showSource();
     pointerPlay_->boardChanged();
     emit changed();
