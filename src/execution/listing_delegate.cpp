@@ -53,11 +53,15 @@ void ListingDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
 
 QSize ListingDelegate::sizeHint(const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
-    const QString key = option.font.key() + QChar(0x1f) + index.data(Qt::DisplayRole).toString();
+    // Sizes kept for one font: every row is measured at each layout, and a
+    // font's key is long to make.
+    if (option.font != sizesFont_ || sizes_.size() > 256) {
+        sizes_.clear();
+        sizesFont_ = option.font;
+    }
+    const QString key = index.data(Qt::DisplayRole).toString();
     auto found = sizes_.constFind(key);
     if (found == sizes_.constEnd()) {
-        if (sizes_.size() > 256)
-            sizes_.clear();
         QSize size = CachedTextDelegate::sizeHint(option, index);
         size.rwidth() += marginWidth(option.fontMetrics) + 2 * option.fontMetrics.averageCharWidth();
         found = sizes_.insert(key, size);

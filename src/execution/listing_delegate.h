@@ -28,6 +28,7 @@ private:
     mutable QString marginFont_;
     mutable int margin_ = 0;
     mutable QHash<QString, QSize> sizes_;
+    mutable QFont sizesFont_;
     int running_ = -1;
     bool returning_ = false;
 };
