@@ -128,6 +128,43 @@ private slots:
                      + distance);
     }
 
+    // The names on the picture stay inside a fitted view and apart, on one
+    // row each where there is room, else on two: from a small screen's
+    // window to a wide one.
+    void namesInsideTheView_data()
+    {
+        QTest::addColumn<int>("width");  // 0: the narrowest the view goes
+        QTest::addColumn<int>("rows");   // of each sub-triangle's name; 0: either
+        QTest::newRow("wide") << 640 << 1;
+        QTest::newRow("240 pixels") << 240 << 0;
+        QTest::newRow("narrowest") << 0 << 0;
+    }
+    void namesInsideTheView()
+    {
+        QFETCH(int, width);
+        QFETCH(int, rows);
+        const hanoi::StateGraph graph(4);
+        GraphView view(nullptr);
+        view.resize(std::max(width, view.minimumWidth()), width == 640 ? 560 : 230);
+        view.setGraph(&graph);
+        const std::vector<GraphLabel> labels = view.labels();
+        QString all;
+        for (std::size_t i = 0; i < labels.size(); ++i) {
+            all += labels[i].text + '|';
+            QVERIFY2(QRectF(view.rect()).contains(labels[i].rect), qPrintable(labels[i].text));
+            for (std::size_t j = i + 1; j < labels.size(); ++j)
+                QVERIFY2(!labels[i].rect.intersects(labels[j].rect),
+                         qPrintable(labels[i].text + " / " + labels[j].text));
+        }
+        if (rows)
+            QCOMPARE(int(labels.size()), 2 + 3 * rows);
+        else
+            QVERIFY(labels.size() == 5 || labels.size() == 8);
+        QVERIFY(all.startsWith(QString::fromUtf8("départ|but|disque 4")));
+        for (const char *tower : {"Tour 1", "Tour 2", "Tour 3"})
+            QVERIFY2(all.contains(tower), tower);
+    }
+
     // By hand, the distance is the hint's count after every move, the
     // wrong ones too, down to the goal.
     void distanceIsTheHintsCount()

@@ -1,5 +1,7 @@
 #include "graph/graph_view.h"
 
+#include "graph/graph_geometry.h"
+
 #include "board_description.h"
 #include "graph/graph_texts.h"
 
@@ -17,8 +19,6 @@ const QColor GraphView::kCurrentColour{0xd0, 0x02, 0x1b};   // red
 
 namespace {
 
-const double kHeight = std::sqrt(3.0) / 2;
-constexpr int kLabelGap = 8;
 // A zoom ends when no step of it came for this long; then the picture is
 // drawn again at the new size.
 constexpr int kSettleMs = 180;
@@ -33,11 +33,6 @@ QColor tint(hanoi::TOUR t)
     return tints[t];
 }
 
-QPointF at(const hanoi::ViewPoint &p)
-{
-    return {p.x, p.y};
-}
-
 }  // namespace
 
 GraphView::GraphView(QWidget *parent) : QWidget(parent)
@@ -50,7 +45,7 @@ GraphView::GraphView(QWidget *parent) : QWidget(parent)
     setAttribute(Qt::WA_AlwaysShowToolTips);
     // Every paint covers its whole region with the picture.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setMinimumSize(160, 140);
+    fitMinimumToFont();
     settle_.setSingleShot(true);
     settle_.setInterval(kSettleMs);
     connect(&settle_, &QTimer::timeout, this, [this] {
@@ -107,15 +102,6 @@ bool GraphView::settled() const
     return cacheValid_ && cacheScale_ == viewport_.scale() && !settle_.isActive();
 }
 
-// Room for the names: "départ" left of the top corner, "but" right of the
-// goal's corner, a half row above the triangle and a row below it.
-hanoi::ViewMargins GraphView::margins() const
-{
-    const QFontMetrics fm = fontMetrics();
-    return {double(kLabelGap), fm.height() / 2.0 + 4, double(fm.horizontalAdvance("but") + 2 * kLabelGap),
-            double(fm.height() + kLabelGap)};
-}
-
 void GraphView::layOut()
 {
     viewport_.resize(width(), height(), margins());
@@ -136,6 +122,8 @@ void GraphView::resizeEvent(QResizeEvent *event)
 void GraphView::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        fitMinimumToFont();
     if (event->type() == QEvent::FontChange || event->type() == QEvent::PaletteChange) {
         layOut();
         invalidateCache();
@@ -248,32 +236,11 @@ void GraphView::renderCache()
         }
     }
 
-    // The names: each sub-triangle's beside it, the start left of its
-    // corner, the goal right of its corner, above the bottom side's names.
+    // The names.
     p.setPen(ink);
     p.setFont(font());
-    const QFontMetricsF fm(font());
-    const double rowHeight = fm.height();
-    const auto write = [&](double left, double top, const QString &text) {
-        p.drawText(QRectF(left, top, fm.horizontalAdvance(text) + 1, rowHeight), Qt::AlignLeft | Qt::AlignTop, text);
-    };
-    const QPointF top = at(viewport_.toView(hanoi::cornerPoint(1)));
-    const QPointF goal = at(viewport_.toView(hanoi::cornerPoint(3)));
-    const QPointF upperRight = at(viewport_.toView({0.5 + 1.0 / 12, kHeight / 6}));
-    const QString start = QStringLiteral("d\u00e9part");
-    write(top.x() - kLabelGap - fm.horizontalAdvance(start), top.y() - rowHeight / 2, start);
-    write(goal.x() + kLabelGap, goal.y() - rowHeight, QStringLiteral("but"));
-    write(upperRight.x() + kLabelGap, upperRight.y() - rowHeight / 2, largestDiscText(n, 1));
-    // Under the bottom side, each centred under its sub-triangle, but never
-    // across the middle, where the other's begins.
-    const double middle = at(viewport_.toView({0.5, kHeight})).x();
-    const double below = goal.y() + kLabelGap / 2.0;
-    const QString left = largestDiscText(n, 2), right = largestDiscText(n, 3);
-    const double leftWidth = fm.horizontalAdvance(left), rightWidth = fm.horizontalAdvance(right);
-    write(std::min(at(viewport_.toView({0.25, kHeight})).x() - leftWidth / 2, middle - kLabelGap / 2.0 - leftWidth),
-          below, left);
-    write(std::max(at(viewport_.toView({0.75, kHeight})).x() - rightWidth / 2, middle + kLabelGap / 2.0), below,
-          right);
+    for (const GraphLabel &label : labels())
+        p.drawText(label.rect, Qt::AlignLeft | Qt::AlignTop, label.text);
 }
 
 bool GraphView::cacheCovers() const

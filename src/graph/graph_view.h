@@ -19,6 +19,8 @@
 
 #include <QImage>
 #include <QTimer>
+#include <QRectF>
+#include <QString>
 #include <QWidget>
 
 #include <cstdint>
@@ -38,6 +40,12 @@ struct GraphMarks {
     std::uint32_t game = 0;
     std::vector<std::uint32_t> ahead;  // the hint's path from here to the goal
     std::uint32_t move = 0;  // the move the replay stands after, 0 before the first
+};
+
+// A name written on the picture, and where, in the view's pixels.
+struct GraphLabel {
+    QRectF rect;
+    QString text;
 };
 
 class GraphView : public QWidget {
@@ -69,6 +77,10 @@ public:
     QPointF pointAt(std::uint32_t index) const;
     // No zoom under way: the picture is drawn for the zoom shown.
     bool settled() const;
+    // The names on the picture: "départ", "but", and which tower holds the
+    // largest disc in each sub-triangle. In a view too narrow for a name
+    // on one row, it takes two; fitted, every name stays inside the view.
+    std::vector<GraphLabel> labels() const;
 
     static const QColor kTrailColour;     // the pupil's path
     static const QColor kAheadColour;     // the hint's path
@@ -102,6 +114,9 @@ private:
     double hitRadius() const;
 
     hanoi::ViewMargins margins() const;
+    // The sub-triangles' names are too wide for one row each.
+    bool namesStacked() const;
+    void fitMinimumToFont();
     void layOut();
     void zoomChanged();
     void invalidateCache();
