@@ -443,6 +443,48 @@ private slots:
         QVERIFY(tree->horizontalScrollBar()->maximum() > 0);
     }
 
+    // The return mark, in the cell after the line number, on the running
+    // line while it returns, and on no other line, nor at another step.
+    void returnMarkOnlyOnAReturn()
+    {
+        WindowDriver w;
+        w.openReplay(3);
+        w.openExecutionWindow();
+        auto *code = w.find<QListWidget>("ListeCode");
+        const QFontMetrics metrics(code->font());
+        const int cell = metrics.averageCharWidth();
+        const int markLeft = metrics.horizontalAdvance(" 00");
+        // Rows whose mark cell has ink, as "ligne k" numbers from 1.
+        const auto marked = [&] {
+            QApplication::processEvents();
+            const QImage shot = code->viewport()->grab().toImage();
+            QList<int> lines;
+            for (int r = 0; r < code->count(); ++r) {
+                const QRect row = code->visualItemRect(code->item(r));
+                if (!shot.rect().contains(row))
+                    continue;  // not in view
+                const QColor paper = shot.pixelColor(row.left() + 1, row.top() + 1);
+                bool ink = false;
+                for (int x = row.left() + markLeft; x < row.left() + markLeft + cell && !ink; ++x)
+                    for (int y = row.top(); y <= row.bottom() && !ink; ++y)
+                        ink = qAbs(qGray(shot.pixel(x, y)) - qGray(paper.rgb())) > 60;
+                if (ink)
+                    lines << r + 1;
+            }
+            return lines;
+        };
+        const hanoi::ExecutionTrace &trace = w.form->replay().trace();
+        std::uint32_t end = 1;
+        while (trace.at(end).kind != hanoi::Instruction::End)
+            ++end;
+        goTo(w, end - 1);
+        QCOMPARE(marked(), QList<int>{});
+        goTo(w, end);
+        QCOMPARE(marked(), QList<int>{codeRow(w) + 1});
+        goTo(w, end + 1);
+        QCOMPARE(marked(), QList<int>{});
+    }
+
     // No step text breaks a row inside a move, a call or "k / T", in either
     // language.
     void stepTextsKeepTheirPiecesWhole()

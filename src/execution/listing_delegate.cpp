@@ -1,6 +1,9 @@
 #include "execution/listing_delegate.h"
 
 #include <QPainter>
+#include <QPainterPath>
+
+#include <algorithm>
 
 bool ListingDelegate::setRunning(int row, bool returning)
 {
@@ -15,16 +18,42 @@ int ListingDelegate::marginWidth(const QFontMetrics &metrics) const
 {
     if (!numbered_)
         return 0;
-    // Two digits, the return mark and a space on each side. The metrics say
-    // their font only through what they measure: a row's height and an
-    // average character's width tell one font from another here.
+    // Two digits, a cell for the return mark and a space on each side. The
+    // metrics say their font only through what they measure: a row's height
+    // and an average character's width tell one font from another here.
     const QString font = QString::number(metrics.height()) + QLatin1Char('/') + QString::number(metrics.averageCharWidth());
     if (font != marginFont_) {
         marginFont_ = font;
-        margin_ = metrics.horizontalAdvance(QStringLiteral(" 00\u21a9 "));
+        margin_ = metrics.horizontalAdvance(QStringLiteral(" 00")) + 2 * metrics.averageCharWidth();
     }
     return margin_;
 }
+
+namespace {
+
+// "↩" drawn in a character's cell: fixed-pitch faces lack it, and looking
+// for a face that has it costs more than the whole window's first paint.
+void drawReturnMark(QPainter *painter, const QRect &cell, const QFontMetrics &metrics)
+{
+    const qreal stroke = std::max<qreal>(1.0, metrics.lineWidth());
+    const qreal baseline = cell.top() + (cell.height() - metrics.height()) / 2.0 + metrics.ascent();
+    const qreal top = baseline - metrics.xHeight() * 1.2, bottom = baseline - metrics.xHeight() * 0.35;
+    const qreal left = cell.left() + cell.width() * 0.12, right = cell.right() + 1 - cell.width() * 0.15;
+    const qreal head = cell.width() * 0.35;
+    QPainterPath mark;
+    mark.moveTo(right, top);
+    mark.lineTo(right, bottom);
+    mark.lineTo(left, bottom);
+    mark.moveTo(left + head, bottom - head);
+    mark.lineTo(left, bottom);
+    mark.lineTo(left + head, bottom + head);
+    painter->setRenderHint(QPainter::Antialiasing, true);
+    painter->setPen(QPen(painter->pen().color(), stroke, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawPath(mark);
+}
+
+}  // namespace
 
 void ListingDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option, const QModelIndex &index) const
 {
@@ -38,13 +67,15 @@ void ListingDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
         row.state &= ~QStyle::State_Selected;
     const int margin = marginWidth(option.fontMetrics);
     if (margin > 0) {
-        const QRect numbers(option.rect.left(), option.rect.top(), margin, option.rect.height());
+        // The number, the return mark's cell, a space.
+        const int cell = option.fontMetrics.averageCharWidth();
+        const QRect numbers(option.rect.left(), option.rect.top(), margin - 2 * cell, option.rect.height());
         painter->save();
         painter->setPen(option.palette.color(QPalette::PlaceholderText));
-        QString label = QString::number(index.row() + 1);
-        label += running && returning_ ? QChar(0x21a9) : QChar(' ');
-        painter->drawText(numbers.adjusted(0, 0, -option.fontMetrics.averageCharWidth(), 0),
-                          Qt::AlignRight | Qt::AlignVCenter, label);
+        painter->drawText(numbers, Qt::AlignRight | Qt::AlignVCenter, QString::number(index.row() + 1));
+        if (running && returning_)
+            drawReturnMark(painter, QRect(numbers.right() + 1, numbers.top(), cell, numbers.height()),
+                           option.fontMetrics);
         painter->restore();
         row.rect.setLeft(row.rect.left() + margin);
     }

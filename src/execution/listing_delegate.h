@@ -1,7 +1,7 @@
 // Rows of the procedure's listing and of the calls in progress: the row at
 // work highlighted, whatever row the pupil's reading cursor is on, and for
-// the listing, line numbers in a margin, with "↩" on the line a call
-// returns from.
+// the listing, line numbers in a margin, with a return mark ("↩", drawn)
+// on the line a call returns from.
 #pragma once
 
 #include "execution/cached_text_delegate.h"
