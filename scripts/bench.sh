@@ -67,6 +67,17 @@ report() {  # what file unit aim [format of the values]
     printf '  %-28s %s   (%s: %s against %s)%s\n' "$1" "$ratios" "$3" "$measured" "$baseline" "${4:+   aim: at most $4}"
 }
 
+# Counts a probe action and its baseline, interleaved, $rounds times; the
+# pairs "measured baseline" go to a file named after the action.
+pairs() {  # action count baseline count
+    : >"$work/$1"
+    for _ in $(seq "$rounds"); do
+        a=$(instructions --collect-atstart=no --toggle-collect='measuredActions*' "$probe" "$1" "$2")
+        e=$(instructions --collect-atstart=no --toggle-collect='measuredActions*' "$probe" "$3" "$4")
+        echo "$a $e" >>"$work/$1"
+    done
+}
+
 # Brings the probe to rest in a state, then reads its main thread's poll()
 # calls for 10 s under strace: with no timer registered, it waits in one
 # poll() with no timeout (-1) and never wakes.
@@ -125,60 +136,34 @@ for platform in offscreen xcb; do
     report "start-up, wall time" "$work/wall" "s" "" "%.4f"
     report "start-up, peak memory" "$work/rss" "KiB" 1.05
 
-    for action in move guess jump step; do
-        : >"$work/$action"
-        for _ in $(seq "$rounds"); do
-            a=$(instructions --collect-atstart=no --toggle-collect='measuredActions*' "$probe" "$action" 40)
-            e=$(instructions --collect-atstart=no --toggle-collect='measuredActions*' "$probe" empty 40)
-            echo "$a $e" >>"$work/$action"
-        done
-    done
+    pairs move 40 empty 40
+    pairs guess 40 empty 40
+    pairs jump 40 empty 40
+    pairs step 40 empty 40
     report "manual move, instructions" "$work/move" "Ir for 40" 3.5
     report "guess, instructions" "$work/guess" "Ir for 40" 3.5
     report "call jump, instructions" "$work/jump" "Ir for 40" 3.5
     report "automatic step, instructions" "$work/step" "Ir for 40" 5
-    : >"$work/replay"
-    for _ in $(seq "$rounds"); do
-        a=$(instructions --collect-atstart=no --toggle-collect='measuredActions*' "$probe" replay9 0)
-        e=$(instructions --collect-atstart=no --toggle-collect='measuredActions*' "$probe" empty 1022)
-        echo "$a $e" >>"$work/replay"
-    done
-    report "9-disc replay, instructions" "$work/replay" "Ir for 1,022"
-    : >"$work/show"; : >"$work/instruction"
-    for _ in $(seq "$rounds"); do
-        a=$(instructions --collect-atstart=no --toggle-collect='measuredActions*' "$probe" show9 1)
-        e=$(instructions --collect-atstart=no --toggle-collect='measuredActions*' "$probe" showempty 1)
-        echo "$a $e" >>"$work/show"
-        a=$(instructions --collect-atstart=no --toggle-collect='measuredActions*' "$probe" instruction 40)
-        e=$(instructions --collect-atstart=no --toggle-collect='measuredActions*' "$probe" empty 40)
-        echo "$a $e" >>"$work/instruction"
-    done
-    report "execution window, instructions" "$work/show" "Ir" 3
+    pairs replay9 0 empty 1022
+    report "9-disc replay, instructions" "$work/replay9" "Ir for 1,022"
+    pairs show9 1 showempty 1
+    pairs instruction 40 empty 40
+    report "execution window, instructions" "$work/show9" "Ir" 3
     report "instruction step, instructions" "$work/instruction" "Ir for 40" 5
 
     # The graph of positions: each action with it shown, against the same
     # action without it; then the window shown.
-    for pair in "graphmove move 40" "graphmove9 move9 40" "graphstep step 40" "graph9 graphempty 1"; do
-        set -- $pair
-        : >"$work/$1"
-        for _ in $(seq "$rounds"); do
-            a=$(instructions --collect-atstart=no --toggle-collect='measuredActions*' "$probe" "$1" "$3")
-            e=$(instructions --collect-atstart=no --toggle-collect='measuredActions*' "$probe" "$2" "$3")
-            echo "$a $e" >>"$work/$1"
-        done
-    done
+    pairs graphmove 40 move 40
+    pairs graphmove9 40 move9 40
+    pairs graphstep 40 step 40
+    pairs graph9 1 graphempty 1
     report "move, graph shown / not" "$work/graphmove" "Ir for 40" 2
     report "move (9 discs), graph / not" "$work/graphmove9" "Ir for 40" 2
     report "step, graph shown / not" "$work/graphstep" "Ir for 40" 2
     report "graph window shown (9 discs)" "$work/graph9" "Ir"
 
-    : >"$work/glide"
-    for _ in $(seq "$rounds"); do
-        a=$(instructions --collect-atstart=no --toggle-collect='measuredActions*' "$probe" glideframe 40)
-        e=$(instructions --collect-atstart=no --toggle-collect='measuredActions*' "$probe" empty 40)
-        echo "$a $e" >>"$work/glide"
-    done
-    report "glide frame, instructions" "$work/glide" "Ir for 40" 1.5
+    pairs glideframe 40 empty 40
+    report "glide frame, instructions" "$work/glideframe" "Ir for 40" 1.5
 
     # Processor seconds in 10 s, as % of one core.
     : >"$work/play"
