@@ -8,6 +8,8 @@
 #include "window_driver.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -247,6 +249,33 @@ private slots:
         }
         WindowDriver again;
         QCOMPARE(again.find<QCheckBox>("CaseAnimation")->isChecked(), !ticked);
+    }
+
+    // A settings file that cannot be written (here a folder in its place,
+    // which stops the superuser too): the program works on, says nothing,
+    // and the choices hold while it runs.
+    void unwritableSettingsKeepChoicesWhileRunning()
+    {
+        QVERIFY(QDir().mkpath(settingsFile()));
+        {
+            WindowDriver w;
+            w.openReplay(3);
+            auto *box = w.find<QCheckBox>("CaseAnimation");
+            auto *speed = w.find<QComboBox>("ChoixVitesse");
+            box->click();
+            speed->setCurrentIndex(4);
+            w.button("AvanceUnMvt")->click();
+            QVERIFY(inFlight(w).isEmpty());
+            w.menu("MenuModeManuel");
+            w.menu("MenuModeAutomatic");
+            QVERIFY(!box->isChecked());
+            QCOMPARE(speed->currentIndex(), 4);
+            QSettings written("Pilorine", "Pilorine");
+            written.sync();
+            QCOMPARE(written.status(), QSettings::AccessError);  // nothing was written
+            QVERIFY(!QApplication::activeModalWidget());
+        }
+        QVERIFY(QDir().rmdir(settingsFile()));
     }
 };
 
