@@ -9,6 +9,8 @@
 
 #include <cmath>
 
+namespace graph_geometry {
+
 inline const double kHeight = std::sqrt(3.0) / 2;
 inline constexpr int kLabelGap = 8;
 
@@ -16,3 +18,5 @@ inline QPointF at(const hanoi::ViewPoint &p)
 {
     return {p.x, p.y};
 }
+
+}  // namespace graph_geometry

@@ -1,8 +1,7 @@
 #include "graph/graph_view.h"
 
-#include "graph/graph_geometry.h"
-
 #include "board_description.h"
+#include "graph/graph_geometry.h"
 #include "graph/graph_texts.h"
 
 #include <QPainter>
@@ -10,6 +9,8 @@
 
 #include <algorithm>
 #include <cmath>
+
+using namespace graph_geometry;
 
 const QColor GraphView::kTrailColour{0x8e, 0x44, 0xad};     // purple
 const QColor GraphView::kAheadColour{0x1a, 0x96, 0x41};     // green

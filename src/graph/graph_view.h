@@ -18,9 +18,9 @@
 #include "types.h"
 
 #include <QImage>
-#include <QTimer>
 #include <QRectF>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
 
 #include <cstdint>

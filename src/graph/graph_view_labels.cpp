@@ -11,8 +11,10 @@
 
 #include <algorithm>
 
+using namespace graph_geometry;
+
 // Room for the names: "départ" left of the top corner, "but" right of the
-// goal's corner, a half row above the triangle and a row below it.
+// goal's corner, a half row above the triangle and one or two rows below.
 hanoi::ViewMargins GraphView::margins() const
 {
     const QFontMetrics fm = fontMetrics();
