@@ -513,8 +513,8 @@ private slots:
     }
 
     // A row wider than its list scrolls it sideways rather than be cut: the
-    // listing's longest line, margin included, and the longest call in
-    // progress, in either language.
+    // listing's longest line and the longest call in progress can be
+    // scrolled to, in either language.
     void longRowsScrollSideways()
     {
         WindowDriver w;
