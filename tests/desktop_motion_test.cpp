@@ -11,6 +11,7 @@
 // pupil's settings live in a temporary folder. Without dbus-daemon the test
 // exits 77, counted as skipped.
 
+#include "private_settings.h"
 #include "window_driver.h"
 
 #include <QCheckBox>
@@ -18,9 +19,7 @@
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <QProcess>
-#include <QSettings>
 #include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -75,10 +74,8 @@ private:
 class DesktopMotionTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir dir_;
+    PrivateSettings settings_;  // the bus's socket goes in its folder too
     QProcess bus_;
-
-    QString settingsFile() const { return dir_.filePath("Pilorine/Pilorine.conf"); }
 
     // The window asked the portal as it was made; this question goes out
     // after its questions on the same connection, and the portal answers in
@@ -96,13 +93,11 @@ class DesktopMotionTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QVERIFY(dir_.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path());
+        QVERIFY(settings_.use());
 
         endsWithTheTest(bus_);
         bus_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        bus_.start("dbus-daemon", {"--config-file=" PRIVATE_BUS_CONFIG, "--address=unix:tmpdir=" + dir_.path(),
+        bus_.start("dbus-daemon", {"--config-file=" PRIVATE_BUS_CONFIG, "--address=unix:tmpdir=" + settings_.folder(),
                                    "--nofork", "--print-address"});
         QTRY_VERIFY_WITH_TIMEOUT(bus_.canReadLine() || bus_.state() == QProcess::NotRunning, 10000);
         const QByteArray address = bus_.readLine().trimmed();
@@ -130,7 +125,7 @@ private slots:
     }
     void init()
     {
-        QFile::remove(settingsFile());
+        settings_.clear();
         // The last row's portal has left the bus.
         QTRY_VERIFY_WITH_TIMEOUT(!QDBusConnection::sessionBus().interface()->isServiceRegistered(kPortal), 5000);
     }
@@ -161,10 +156,7 @@ private slots:
         QFETCH(QByteArray, stored);
         QFETCH(bool, ticked);
         if (!stored.isEmpty()) {
-            QVERIFY(QDir().mkpath(QFileInfo(settingsFile()).path()));
-            QFile f(settingsFile());
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(stored);
+            QVERIFY(settings_.write(stored));
         }
         FakePortal fake(portal);
         QVERIFY2(fake.waitUntilReady(), "the fake portal did not start");

@@ -5,6 +5,7 @@
 #include "board/board_view.h"
 #include "board/disc_panel.h"
 #include "replay/replay_player.h"
+#include "private_settings.h"
 #include "window_driver.h"
 
 #include <QCheckBox>
@@ -12,7 +13,6 @@
 #include <QDir>
 #include <QScreen>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QVariantAnimation>
 
 #include <functional>
@@ -41,18 +41,11 @@ QStringList inFlight(const WindowDriver &w)
 class DiscGlideTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir settingsDir_;
-
-    QString settingsFile() const { return settingsDir_.filePath("Pilorine/Pilorine.conf"); }
+    PrivateSettings settings_;
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(settingsDir_.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
-    }
-    void init() { QFile::remove(settingsFile()); }
+    void initTestCase() { QVERIFY(settings_.use()); }
+    void init() { settings_.clear(); }
 
     // Which single moves glide, and for how long: a step, a step back and a
     // move by hand at a hand's pace, a played move within its period; a
@@ -229,10 +222,7 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(bool, ticked);
         if (!file.isEmpty()) {
-            QVERIFY(QDir().mkpath(QFileInfo(settingsFile()).path()));
-            QFile f(settingsFile());
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(file);
+            QVERIFY(settings_.write(file));
         }
         {
             WindowDriver w;
@@ -256,7 +246,7 @@ private slots:
     // and the choices hold while it runs.
     void unwritableSettingsKeepChoicesWhileRunning()
     {
-        QVERIFY(QDir().mkpath(settingsFile()));
+        QVERIFY(QDir().mkpath(settings_.file()));
         {
             WindowDriver w;
             w.openReplay(3);
@@ -275,7 +265,7 @@ private slots:
             QCOMPARE(written.status(), QSettings::AccessError);  // nothing was written
             QVERIFY(!QApplication::activeModalWidget());
         }
-        QVERIFY(QDir().rmdir(settingsFile()));
+        QVERIFY(QDir().rmdir(settings_.file()));
     }
 };
 

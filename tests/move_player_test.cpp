@@ -4,11 +4,10 @@
 
 #include "replay/replay.h"
 #include "replay/replay_player.h"
+#include "private_settings.h"
 #include "window_driver.h"
 
 #include <QCheckBox>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QTimer>
 
 #include <functional>
@@ -31,9 +30,7 @@ const int kPeriods[] = {2000, 1000, 600, 300, 100};
 class MovePlayerTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir settingsDir_;
-
-    QString settingsFile() const { return settingsDir_.filePath("Pilorine/Pilorine.conf"); }
+    PrivateSettings settings_;
 
     static ReplayPlayer *player(const WindowDriver &w)
     {
@@ -59,13 +56,8 @@ class MovePlayerTest : public QObject {
     }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(settingsDir_.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir_.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir_.path());
-    }
-    void init() { QFile::remove(settingsFile()); }
+    void initTestCase() { QVERIFY(settings_.use()); }
+    void init() { settings_.clear(); }
 
     // At every speed: the first move at once, then one per period to the
     // end, where it stops on "Recommencer"; each move said at "Normale" and
@@ -428,10 +420,7 @@ private slots:
         QFETCH(QByteArray, file);
         QFETCH(QString, shown);
         if (!file.isEmpty()) {
-            QVERIFY(QDir().mkpath(QFileInfo(settingsFile()).path()));
-            QFile f(settingsFile());
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(file);
+            QVERIFY(settings_.write(file));
         }
         WindowDriver w;
         QCOMPARE(w.find<QComboBox>("ChoixVitesse")->currentText(), shown);

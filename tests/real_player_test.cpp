@@ -3,11 +3,10 @@
 // real_player_test.sh under Xvfb.)
 
 #include "board/disc_panel.h"
+#include "private_settings.h"
 #include "window_driver.h"
 
 #include <QElapsedTimer>
-#include <QSettings>
-#include <QTemporaryDir>
 
 class RealPlayerTest : public QObject {
     Q_OBJECT
@@ -16,7 +15,7 @@ private slots:
     void initTestCase()
     {
         // The pupil's own settings are not this test's.
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+        QVERIFY(settings_.use());
     }
 
     void playsThreeDiscsToTheEnd()
@@ -39,7 +38,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir dir_;
+    PrivateSettings settings_;
 };
 
 QTEST_MAIN(RealPlayerTest)
