@@ -175,34 +175,24 @@ int main(int argc, char *argv[])
         form.MenuModeAutomaticClick();
         count = 2 * 511;
         action = [&](int i) { clickAndPaint(button(i < 511 ? "AvanceUnMvt" : "ReculeUnMvt")); };
-    } else if (!std::strcmp(kind, "show9") || !std::strcmp(kind, "showempty")) {
+    } else if (!std::strcmp(kind, "show9") || !std::strcmp(kind, "showempty") || !std::strcmp(kind, "graph9")
+               || !std::strcmp(kind, "graphempty")) {
+        // A second window shown for the first time, or an empty one of its
+        // size.
         discs(9);
         form.MenuModeAutomaticClick();
-        QWidget *window = form.findChild<QWidget *>("FenetreAppels");
+        const bool graph = !std::strncmp(kind, "graph", 5);
+        QWidget *window = form.findChild<QWidget *>(graph ? "FenetreGraphe" : "FenetreAppels");
         QWidget *shown = window;
-        if (!std::strcmp(kind, "showempty")) {
+        if (std::strstr(kind, "empty")) {
+            if (graph) {
+                // As large as the graph window opens on this screen.
+                window->show();
+                QCoreApplication::processEvents();
+                window->hide();
+            }
             shown = new QWidget(&form, Qt::Window);
             shown->resize(window->size());
-        }
-        count = 1;
-        action = [shown](int) {
-            shown->show();
-            if (!QTest::qWaitForWindowExposed(shown))
-                std::fputs("the window did not show\n", stderr);
-            QCoreApplication::processEvents();
-        };
-    } else if (!std::strcmp(kind, "graph9") || !std::strcmp(kind, "graphempty")) {
-        discs(9);
-        form.MenuModeAutomaticClick();
-        QWidget *graph = form.findChild<QWidget *>("FenetreGraphe");
-        QWidget *shown = graph;
-        if (!std::strcmp(kind, "graphempty")) {
-            // As large as the graph window opens on this screen.
-            graph->show();
-            QCoreApplication::processEvents();
-            graph->hide();
-            shown = new QWidget(&form, Qt::Window);
-            shown->resize(graph->size());
         }
         count = 1;
         action = [shown](int) {
