@@ -50,6 +50,7 @@ def focus_main_window():
 # the second. Back through the step buttons into the tree, which says its
 # row at work: the call just guessed. Escape closes the window and the focus
 # comes back to where it was in the main window, the guessing game's box.
+# P plays the solution, and P again pauses it.
 SESSION += [(["alt+d"], "the call game ticked", 1.5, r"Deviner les appels"),
             (["shift+Left", "shift+Right"], "the call asked", 1.5,
              r"appelle hanoi de 1, inconnu, inconnu, inconnu\. Tapez la source puis le transit"),
@@ -57,6 +58,8 @@ SESSION += [(["alt+d"], "the call game ticked", 1.5, r"Deviner les appels"),
             (["1"], "the call's transit typed", 1.5, r"Bien vu : hanoi de 1, 2, 1, 3\."),
             (["shift+Tab"] * 5, "the tree reached from the call game", 1.5, r"hanoi de 1, 2, 1, 3, niveau 4"),
 (["Escape", focus_main_window], "Escape in the execution window", 2.0, r"Deviner chaque mouvement"),
+            (["p"], "the solution played", 2.0, r"Lecture, vitesse normale"),
+            (["p"], "the solution paused", 1.5, r"Pause au mouvement \d+ sur 15"),
             (["ctrl+q"], "quitting", 1.0, None)]
 
 # What Orca must never say: the role of an unnamed layered pane, heard when
