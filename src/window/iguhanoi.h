@@ -14,6 +14,7 @@
 #include <QRect>
 
 #include <array>
+#include <functional>
 #include <cstdint>
 #include <vector>
 
@@ -112,6 +113,8 @@ private:
     void changeSpeed(int step);
     void updateGames();
     QString pauseText() const;
+    void playOrPause(ReplayPlayer *player, ReplayPlayer *other, const char *playing,
+                     const std::function<void()> &rewind);
     int glideMs(bool played) const;
 
     void changeEvent(QEvent *event) override;

@@ -99,20 +99,7 @@ void TForm1::updateGames()
 // The execution window's Lecture and Pause. One player at a time.
 void TForm1::BoutonLectureInstructionsClick()
 {
-    if (pageState_ != PageState::Automatic)
-        return;
-    if (instructionPlayer_->running()) {
-        instructionPlayer_->pause();
-        client_->landGlide();
-        announcer_->sayInstead(pauseText());
-        return;
-    }
-    movePlayer_->pause();
-    announcer_->sayInstead(QString("Lecture des instructions, %1.").arg(spokenSpeed(instructionPlayer_->speed())));
-    instructionPlayer_->play([this] {
-        const QScopedValueRollback keep(keepsPlaying_, true);
-        replay_->goToInstruction(0);
-    });
+    playOrPause(instructionPlayer_, movePlayer_, "Lecture des instructions", [this] { replay_->goToInstruction(0); });
 }
 
 // An instruction the player asked for; a move's includes its glide.
@@ -142,19 +129,28 @@ int TForm1::glideMs(bool played) const
 // Lecture, Pause, Recommencer.
 void TForm1::BoutonLectureClick()
 {
+    playOrPause(movePlayer_, instructionPlayer_, "Lecture", [this] { replay_->goToMove(0); });
+}
+
+// One player at a time, in automatic mode: a running one pauses at once (its
+// glide lands), else the other pauses and this one plays, from `rewind` at
+// the end.
+void TForm1::playOrPause(ReplayPlayer *player, ReplayPlayer *other, const char *playing,
+                         const std::function<void()> &rewind)
+{
     if (pageState_ != PageState::Automatic)
         return;
-    if (movePlayer_->running()) {
-        movePlayer_->pause();
-        client_->landGlide();  // a pause is at once
+    if (player->running()) {
+        player->pause();
+        client_->landGlide();
         announcer_->sayInstead(pauseText());
         return;
     }
-    instructionPlayer_->pause();
-    announcer_->sayInstead(QString("Lecture, %1.").arg(spokenSpeed(movePlayer_->speed())));
-    movePlayer_->play([this] {
+    other->pause();
+    announcer_->sayInstead(QString("%1, %2.").arg(QString::fromUtf8(playing), spokenSpeed(player->speed())));
+    player->play([this, rewind] {
         const QScopedValueRollback keep(keepsPlaying_, true);
-        replay_->goToMove(0);
+        rewind();
     });
 }
 
