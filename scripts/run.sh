@@ -3,7 +3,7 @@
 set -eu
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh build
-sh scripts/build.sh
+sh scripts/build.sh program
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "Pilorine est compilé (build/pilorine), mais aucun écran n'est disponible :" >&2

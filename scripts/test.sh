@@ -3,6 +3,6 @@
 set -eu
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh test
-sh scripts/build.sh
+sh scripts/build.sh tests
 cd build
 ctest --output-on-failure --parallel 2
