@@ -76,10 +76,10 @@ if ! command -v debootstrap >/dev/null 2>&1; then
 fi
 
 # The proxy apt goes through, if any, for debootstrap and the root's apt.
-http_proxy=""
-eval "$(apt-config shell http_proxy Acquire::http::Proxy)"
-if [ -n "$http_proxy" ]; then
-    export http_proxy
+apt_proxy=""
+eval "$(apt-config shell apt_proxy Acquire::http::Proxy 2>/dev/null)"
+if [ -n "$apt_proxy" ]; then
+    export http_proxy="$apt_proxy"
 fi
 
 work=$(mktemp -d "${TMPDIR:-/tmp}/pilorine-fresh.XXXXXX")
@@ -141,7 +141,7 @@ mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$root/dev/shm"
 printf '127.0.0.1\tlocalhost\n127.0.1.1\tpilorine-fresh\n::1\tlocalhost ip6-localhost ip6-loopback\n' >"$root/etc/hosts"
 echo pilorine-fresh >"$root/etc/hostname"
 cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
-if [ -n "$http_proxy" ]; then
+if [ -n "${http_proxy:-}" ]; then
     echo "Acquire::http::Proxy \"$http_proxy\";" >"$root/etc/apt/apt.conf.d/01proxy"
 fi
 
