@@ -112,6 +112,7 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 130' INT TERM HUP
 
+began=$(date +%s)
 head=$(git -C "$repo" rev-parse HEAD)
 echo "== Pilorine $(git -C "$repo" rev-parse --short HEAD) on a new Debian 12 ($suite) root, $(nproc) processor(s)"
 
@@ -199,4 +200,4 @@ skipped=$(grep -c '\*\*\*Skipped' "$work/test.log" || true)
 # Building for running again, after the tests, in the same build/.
 run_command run-again.log
 
-echo "== passed: the README's commands work on a new Debian 12 machine"
+echo "== passed in $(took "$began"): the README's commands work on a new Debian 12 machine"
