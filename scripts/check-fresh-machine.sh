@@ -132,13 +132,17 @@ echo "  took $(took "$start")"
 
 # What a running machine has and the root lacks: processes, devices, shared
 # memory, its name and its network's name servers.
-mount -t proc proc "$root/proc"
-mount -t sysfs -o ro sysfs "$root/sys"
+mount_in_root() {  # type options place
+    mount -t "$1" -o "$2" "$1" "$root/$3" ||
+        { echo "check-fresh-machine: FAILED: cannot mount $1 on the root's /$3"; exit 1; }
+}
+mount_in_root proc defaults proc
+mount_in_root sysfs ro sys
 mkdir -p "$root/dev/pts" "$root/dev/shm"
-mount -t devpts -o newinstance,ptmxmode=0666,mode=0620 devpts "$root/dev/pts"
+mount_in_root devpts newinstance,ptmxmode=0666,mode=0620 dev/pts
 rm -f "$root/dev/ptmx"
 ln -s pts/ptmx "$root/dev/ptmx"
-mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$root/dev/shm"
+mount_in_root tmpfs mode=1777,nosuid,nodev dev/shm
 printf '127.0.0.1\tlocalhost\n127.0.1.1\tpilorine-fresh\n::1\tlocalhost ip6-localhost ip6-loopback\n' >"$root/etc/hosts"
 echo pilorine-fresh >"$root/etc/hostname"
 cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
