@@ -9,7 +9,12 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -72,6 +77,70 @@ void EmptyClick(benchmark::State &state)
     Window w;
     for (auto _ : state)
         clickAndPaint(w.empty);
+}
+
+// A pupil's settings file of about 20 MB (the program's two keys among
+// 200,000 others), read by the windows made while it lives; then the usual
+// settings again.
+class LargeSettings {
+public:
+    LargeSettings()
+    {
+        QByteArray text = "[animation]\ndisques=true\n[lecture]\nvitesse=2\n[autres]\n";
+        const QByteArray filler(88, 'x');
+        for (int i = 0; i < 200000; ++i)
+            text += "cle" + QByteArray::number(i).rightJustified(6, '0') + '=' + filler + '\n';
+        QFile file(dir_.filePath("Pilorine/Pilorine.conf"));
+        if (!QDir().mkpath(dir_.filePath("Pilorine")) || !file.open(QIODevice::WriteOnly) || file.write(text) != text.size())
+            qFatal("the large settings file could not be written");
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
+    }
+    ~LargeSettings()
+    {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope,
+                           QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+// The baseline of the two below: the empty click, with that file.
+void EmptyClickLargeSettings(benchmark::State &state)
+{
+    LargeSettings settings;
+    Window w;
+    for (auto _ : state)
+        clickAndPaint(w.empty);
+}
+
+// The speed changed from the keyboard (\u2193 and \u2191 on the closed
+// list, in turn), with that file, until the events it posted are handled.
+void SpeedChangeLargeSettings(benchmark::State &state)
+{
+    LargeSettings settings;
+    Window w;
+    w.replay(3);
+    auto *speed = w.form.findChild<QComboBox *>("ChoixVitesse");
+    bool down = true;
+    for (auto _ : state) {
+        QTest::keyClick(speed, down ? Qt::Key_Down : Qt::Key_Up);
+        QCoreApplication::processEvents();
+        down = !down;
+    }
+}
+
+// "Animer les disques" clicked, with that file.
+void AnimationClickLargeSettings(benchmark::State &state)
+{
+    LargeSettings settings;
+    Window w;
+    w.replay(3);
+    auto *box = w.form.findChild<QCheckBox *>("CaseAnimation");
+    for (auto _ : state) {
+        QTest::mouseClick(box, Qt::LeftButton);
+        QCoreApplication::processEvents();
+    }
 }
 
 void manualMoves(benchmark::State &state, bool graph)
@@ -188,6 +257,9 @@ public:
         std::printf("\nwall time with the graph of positions shown, ratio to the same action without it:\n");
         ratio("manual move", "ManualMoveGraphOpen", "ManualMove", 2.0);
         ratio("automatic step", "AutomaticStepGraphOpen", "AutomaticStep", 2.0);
+        std::printf("\nwall time with a 20 MB settings file, ratio to the empty click with it:\n");
+        ratio("speed change", "SpeedChangeLargeSettings", "EmptyClickLargeSettings", 0);
+        ratio("gliding ticked", "AnimationClickLargeSettings", "EmptyClickLargeSettings", 0);
         const auto &shown = times_["GraphShown9"];
         if (!shown.empty()) {
             std::vector<double> ms(shown.begin(), shown.end());
@@ -225,6 +297,11 @@ BENCHMARK(Guess)->Unit(benchmark::kMicrosecond);
 BENCHMARK(CallJump)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AutomaticStep)->Unit(benchmark::kMicrosecond);
 BENCHMARK(AutomaticStepGraphOpen)->Unit(benchmark::kMicrosecond);
+#if !defined(Q_OS_WIN) && !defined(Q_OS_MACOS)  // where settings are a file
+BENCHMARK(EmptyClickLargeSettings)->Unit(benchmark::kMicrosecond);
+BENCHMARK(SpeedChangeLargeSettings)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AnimationClickLargeSettings)->Unit(benchmark::kMicrosecond);
+#endif
 BENCHMARK(GraphShown9)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(Replay9ThereAndBack)->Unit(benchmark::kMillisecond);
 BENCHMARK(EmptyClicks1022)->Unit(benchmark::kMillisecond);

@@ -21,8 +21,9 @@
 #     playing, in manual mode after a move): whether the program waits for
 #     events with no timer, its main thread's poll() calls under strace for
 #     10 s;
-#   - the same actions' wall time in-process (Google Benchmark), and the
-#     graph window shown with 9 discs.
+#   - the same actions' wall time in-process (Google Benchmark), the graph
+#     window shown with 9 discs, and a speed change and a click on "Animer
+#     les disques" with a 20 MB settings file against an empty click with it.
 # PILORINE_BENCH_ROUNDS sets the number of pairs (3 by default).
 set -eu
 cd "$(dirname "$0")/.."

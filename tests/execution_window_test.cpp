@@ -512,6 +512,44 @@ private slots:
         }
     }
 
+    // The arrows on the closed "Langage" list change the listing and say
+    // the language chosen; at either end they change and say nothing.
+    void languageChangedByArrowsIsSaid()
+    {
+        WindowDriver w;
+        w.activate();
+        w.openReplay(3);
+        QWidget *window = w.openActiveExecutionWindow();
+        auto *language = w.find<QComboBox>("ChoixLangage");
+        language->setFocus();
+        QSignalSpy said(window, SIGNAL(said(QString)));
+        const struct {
+            Qt::Key key;
+            const char *said;  // nullptr: nothing
+            const char *firstRow;
+        } steps[] = {
+            {Qt::Key_Down, "Langage : Python.", "def hanoi(n, source, transit, but):"},
+            {Qt::Key_Down, nullptr, "def hanoi(n, source, transit, but):"},
+            {Qt::Key_Up, "Langage : Pseudo-code.", "proc\u00e9dure hanoi(n"},
+            {Qt::Key_Up, nullptr, "proc\u00e9dure hanoi(n"},
+        };
+        for (const auto &step : steps) {
+            said.clear();
+            QTest::keyClick(QApplication::focusWidget(), step.key);
+            QApplication::processEvents();
+            QCOMPARE(QApplication::focusWidget(), language);
+            QVERIFY(!language->view()->isVisible());
+            if (step.said) {
+                QCOMPARE(said.size(), 1);
+                QCOMPARE(w.find("Annonces")->accessibleName(), QString(step.said));
+            } else {
+                QCOMPARE(said.size(), 0);
+            }
+            const QString first = rows(w, "ListeCode").front();
+            QVERIFY2(first.startsWith(QString::fromUtf8(step.firstRow)), qPrintable(first));
+        }
+    }
+
     // A row wider than its list scrolls it sideways rather than be cut: the
     // listing's longest line and the longest call in progress can be
     // scrolled to, in either language.

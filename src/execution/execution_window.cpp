@@ -131,6 +131,8 @@ void ExecutionWindow::createContents()
         callGuessing_->setListing(listing());
         fillListing();
         showPosition();
+        // Changed by the arrows on the closed list, it is not read out.
+        emit said(QString("Langage\u00a0: %1.").arg(ChoixLangage->currentText()));
     });
     auto *languageLabel = new QLabel("&Langage", this);
     languageLabel->setBuddy(ChoixLangage);

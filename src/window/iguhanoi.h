@@ -29,6 +29,7 @@ class ReplayPlayer;
 class QAction;
 class GuessingGame;
 class ManualCoach;
+class PupilSettings;
 class Notebook;
 class QStyle;
 class QKeyEvent;
@@ -123,6 +124,7 @@ private:
     hanoi::Board board_;
     Replay *replay_ = nullptr;  // the one writer of the film and its cursors
     Announcer *announcer_ = nullptr;  // what a screen reader says after an action
+    PupilSettings *settings_ = nullptr;  // the pupil's choices, kept for the next run
 
     // Geometry tables, indexed from 1 and filled at start-up.
     std::array<std::uint16_t, 4> AXE{};      // x of each tower's axis

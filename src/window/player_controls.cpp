@@ -1,5 +1,6 @@
 #include "window/player_controls.h"
 
+#include "platform/pupil_settings.h"
 #include "widgets/layout_fit.h"
 
 #include <QAbstractItemView>
@@ -7,7 +8,6 @@
 #include <QComboBox>
 #include <QLocale>
 #include <QPushButton>
-#include <QSettings>
 
 #include <algorithm>
 
@@ -99,21 +99,18 @@ void showPlayerState(const PlayerControls &c, hanoi::Player::State state)
     c.BoutonLecture->setText(running ? kPause : state == State::Finished ? kRecommencer : kLecture);
 }
 
-int storedSpeed()
+int storedSpeed(const PupilSettings &settings)
 {
-    const QSettings settings("Pilorine", "Pilorine");
     return hanoi::speedFromSetting(settings.value(kSpeedKey).toString().toStdString());
 }
 
-void storeSpeed(int speed)
+void storeSpeed(PupilSettings &settings, int speed)
 {
-    QSettings settings("Pilorine", "Pilorine");
     settings.setValue(kSpeedKey, QString::number(speed));
 }
 
-std::optional<bool> storedAnimation()
+std::optional<bool> storedAnimation(const PupilSettings &settings)
 {
-    const QSettings settings("Pilorine", "Pilorine");
     const QString stored = settings.value(kAnimationKey).toString();
     if (stored == QLatin1String("true"))
         return true;
@@ -122,8 +119,7 @@ std::optional<bool> storedAnimation()
     return std::nullopt;
 }
 
-void storeAnimation(bool on)
+void storeAnimation(PupilSettings &settings, bool on)
 {
-    QSettings settings("Pilorine", "Pilorine");
     settings.setValue(kAnimationKey, on);
 }

@@ -12,6 +12,7 @@
 
 class QCheckBox;
 class QComboBox;
+class PupilSettings;
 class QPushButton;
 class QWidget;
 
@@ -43,9 +44,9 @@ QString spokenSpeed(int speed);
 
 // The speed stored with the pupil's choices; the default when there is none
 // or it cannot be read.
-int storedSpeed();
-void storeSpeed(int speed);
+int storedSpeed(const PupilSettings &settings);
+void storeSpeed(PupilSettings &settings, int speed);
 
 // The pupil's own choice of gliding discs, once they made one.
-std::optional<bool> storedAnimation();
-void storeAnimation(bool on);
+std::optional<bool> storedAnimation(const PupilSettings &settings);
+void storeAnimation(PupilSettings &settings, bool on);

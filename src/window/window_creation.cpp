@@ -7,6 +7,7 @@
 #include "coaching/guessing_game.h"
 #include "coaching/manual_coach.h"
 #include "platform/pilorine_style.h"
+#include "platform/pupil_settings.h"
 #include "replay/replay.h"
 #include "speech/announcer.h"
 #include "speech/spoken_texts.h"
@@ -58,6 +59,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     replay_ = new Replay(board_, this);
     announcer_ = new Announcer(this);
+    settings_ = new PupilSettings(this);
 
     style_ = new PilorineStyle;
     style_->setParent(this);

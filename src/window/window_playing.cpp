@@ -18,6 +18,7 @@
 #include "platform/application_setup.h"
 #include "platform/desktop_motion.h"
 #include "platform/pilorine_style.h"
+#include "platform/pupil_settings.h"
 #include "replay/replay.h"
 #include "replay/replay_player.h"
 #include "replay/replay_texts.h"
@@ -55,7 +56,7 @@ void TForm1::connectPlayer()
 {
     movePlayer_ = new ReplayPlayer(hanoi::PlayerKind::Moves, replay_, this);
     movePlayer_->setObjectName("LecteurMouvements");
-    const int speed = storedSpeed();
+    const int speed = storedSpeed(*settings_);
     movePlayer_->setSpeed(speed);
     ChoixVitesse->setCurrentIndex(speed);
     connect(BoutonLecture, &QPushButton::clicked, this, &TForm1::BoutonLectureClick);
@@ -75,11 +76,11 @@ void TForm1::connectPlayer()
 
     // Gliding discs: the pupil's choice once made, else the desktop's wish,
     // heard later if at all (animations meanwhile).
-    const std::optional<bool> stored = storedAnimation();
+    const std::optional<bool> stored = storedAnimation(*settings_);
     CaseAnimation->setChecked(hanoi::animateDiscs(stored, {}));
     if (!stored)
         readDesktopMotion(this, [this](const hanoi::DesktopMotion &desktop) {
-            if (!storedAnimation())
+            if (!storedAnimation(*settings_))
                 CaseAnimation->setChecked(hanoi::animateDiscs(std::nullopt, desktop));
         });
     connect(CaseAnimation, &QCheckBox::clicked, this, &TForm1::CaseAnimationClick);
@@ -113,7 +114,7 @@ void TForm1::playInstructionStep()
 
 void TForm1::CaseAnimationClick()
 {
-    storeAnimation(CaseAnimation->isChecked());
+    storeAnimation(*settings_, CaseAnimation->isChecked());
 }
 
 // How long a single move's disc glides: played moves within their period,
@@ -160,7 +161,7 @@ void TForm1::ChoixVitesseChange()
     if (speed < 0 || !movePlayer_->setSpeed(speed))
         return;
     instructionPlayer_->setSpeed(speed);
-    storeSpeed(speed);
+    storeSpeed(*settings_, speed);
     const hanoi::Speed &s = hanoi::SPEEDS[std::size_t(speed)];
     announcer_->sayInstead(
         QString("%1\u00a0: %2.").arg(QString::fromUtf8(s.name), periodText(s.periodMs, "mouvement")));
