@@ -8,7 +8,9 @@
 #include "window_driver.h"
 
 #include <QCheckBox>
+#include <QSignalSpy>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <functional>
 
@@ -392,6 +394,59 @@ private slots:
         window->hide();
         QVERIFY(!p->running());
         QVERIFY(!p->timer()->isActive());
+    }
+
+    // The instruction player's start is said whole: with its first step at
+    // the speed that leaves time to say steps, else with the sentence that
+    // they are not said. Its steps are said with the focus in the call tree
+    // too, whose row at work then moves silently (a screen reader would read
+    // the row instead of the step).
+    void instructionPlayerSaysItsStart_data()
+    {
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("Très lente") << 0
+                                    << "Lecture des instructions, vitesse très lente. Ligne 1, procédure hanoi : "
+                                       "Appel de hanoi de 2, 1, 2, 3.";
+        QTest::newRow("Normale") << 2
+                                 << "Lecture des instructions, vitesse normale. Les instructions ne sont pas dites "
+                                    "pendant la lecture ; P met en pause.";
+    }
+    void instructionPlayerSaysItsStart()
+    {
+        QFETCH(int, speed);
+        QFETCH(QString, start);
+        WindowDriver w;
+        w.activate();
+        w.openReplay(2);
+        w.find<QComboBox>("ChoixVitesse")->setCurrentIndex(speed);
+        w.openActiveExecutionWindow();
+        auto *p = w.form->findChild<ReplayPlayer *>("LecteurInstructions");
+        p->setClock([] { return now; });
+        auto *tree = w.find<QTreeWidget>("ArbreAppels");
+        tree->setFocus();
+        QCOMPARE(QApplication::focusWidget(), tree);
+        QApplication::processEvents();  // coming in, the tree says its row
+        QSignalSpy rowMoved(tree->selectionModel(), &QItemSelectionModel::currentChanged);
+
+        key(w, Qt::Key_P);
+        QVERIFY(p->running());
+        QCOMPARE(announced(w), start);
+        advance(p, kPeriods[speed]);
+        QCOMPARE(w.form->replay().instruction(), 2u);
+        QCOMPARE(announced(w), speed == 0 ? QString("Ligne 3, si n = 1 alors : n = 2, la condition est fausse.") : start);
+        // On into the first call it makes, and its move: the row at work moves.
+        const QTreeWidgetItem *first = tree->currentItem();
+        for (int i = 0; i < 4; ++i)
+            advance(p, kPeriods[speed]);
+        QCOMPARE(w.form->replay().instruction(), 6u);
+        QVERIFY(tree->currentItem() != first);
+        QCOMPARE(rowMoved.count(), 0);
+
+        // P in the tree pauses, the focus kept there.
+        key(w, Qt::Key_P);
+        QVERIFY(!p->running());
+        QCOMPARE(QApplication::focusWidget(), tree);
     }
 
     // With the call game on, the instruction player stops at each call and

@@ -1,6 +1,7 @@
 // What a screen reader is given: an announcement after each action, names
 // for everything that can take the focus, the towers' contents.
 
+#include "replay/replay.h"
 #include "window_driver.h"
 
 #include <QAccessible>
@@ -72,6 +73,27 @@ private slots:
         w.find<QCheckBox>("CaseDevine")->click();
         w.button("Devine21")->click();  // move 2 is 1 -> 3
         QCOMPARE(announced(w), QString("Non : c'était le disque 2, Tour 1 vers Tour 3. Score : 0 sur 1"));
+    }
+
+    // The automatic mode chosen while in it starts the solution again, and
+    // says so; coming into it, the page and its button say enough.
+    void automaticModeAgainSaysTheRestart()
+    {
+        WindowDriver w;
+        w.activate();
+        w.menu("MenuModeManuel");
+        w.find("Annonces")->setAccessibleName(QString());
+        w.menu("MenuModeAutomatic");
+        QCOMPARE(announced(w), QString());
+        key(w, Qt::Key_Right);
+        key(w, Qt::Key_Right);
+        w.menu("MenuModeAutomatic");
+        QCOMPARE(w.form->replay().move(), 0u);
+        QCOMPARE(announced(w), QString("Mode automatique : la solution recommence au début, 15 mouvements."));
+        w.pickCount(1);
+        w.menu("MenuModeAutomatic");
+        w.menu("MenuModeAutomatic");
+        QCOMPARE(announced(w), QString("Mode automatique : la solution recommence au début, 1 mouvement."));
     }
 
     // R says the last announcement again, wherever the focus is in the
