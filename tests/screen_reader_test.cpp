@@ -1,6 +1,7 @@
 // What a screen reader is given: an announcement after each action, names
 // for everything that can take the focus, the towers' contents.
 
+#include "board/board_view.h"
 #include "replay/replay.h"
 #include "window_driver.h"
 
@@ -94,6 +95,43 @@ private slots:
         w.menu("MenuModeAutomatic");
         w.menu("MenuModeAutomatic");
         QCOMPARE(announced(w), QString("Mode automatique : la solution recommence au début, 1 mouvement."));
+    }
+
+    // A jump describes the board once it is over, each disc and tower at
+    // most once: described after each of its moves, a jump from the end to
+    // the start flooded the screen reader, which then dropped the
+    // announcement that followed.
+    void aJumpDescribesTheBoardOnce()
+    {
+        WindowDriver w;
+        w.activate();
+        w.openReplay(4);
+        key(w, Qt::Key_End);
+        QStringList described{"LabelTour1", "LabelTour2", "LabelTour3"};
+        for (int d = 1; d <= 4; ++d)
+            described << QString("Panel%1").arg(d);
+        QHash<QString, QString> seen;
+        QHash<QString, int> changes;
+        for (const QString &name : described)
+            seen[name] = w.find(name)->accessibleDescription();
+        const auto look = [&] {
+            for (const QString &name : described)
+                if (w.find(name)->accessibleDescription() != seen[name]) {
+                    seen[name] = w.find(name)->accessibleDescription();
+                    ++changes[name];
+                }
+        };
+        // After each disc put down on the way.
+        connect(w.find<BoardView>("ClientArea"), &BoardView::changed, this, look);
+        key(w, Qt::Key_Home);
+        look();
+        // Tower 2 is empty at both ends: never described again.
+        for (const QString &name : described)
+            QCOMPARE(changes.value(name), name == "LabelTour2" ? 0 : 1);
+        QCOMPARE(seen["LabelTour1"], QString("disques 4, 3, 2, 1"));
+        QCOMPARE(seen["Panel4"], QString("Tour 1, niveau 1"));
+        QCOMPARE(seen["Panel1"], QString("Tour 1, niveau 4"));
+        QCOMPARE(seen["LabelTour3"], QString("vide"));
     }
 
     // R says the last announcement again, wherever the focus is in the
