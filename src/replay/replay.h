@@ -11,7 +11,7 @@
 
 // Shaped like QUndoStack: the views (labels, step buttons, the execution
 // window, the guessing game) subscribe to changed() and show the position;
-// the handlers only ask it to move. One signal per change, none when a
+// the handlers only ask it to move. One changed() per change, none when a
 // request changes nothing.
 class Replay : public QObject {
     Q_OBJECT
