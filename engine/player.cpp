@@ -26,7 +26,7 @@ int playedGlideMs(int periodMs)
 
 bool announcesEachMove(int speed)
 {
-    return SPEEDS[std::size_t(speed)].periodMs >= SPEEDS[DEFAULT_SPEED].periodMs;
+    return SPEEDS[std::size_t(speed)].periodMs >= SHORT_MOVE_SPEECH_MS;
 }
 
 bool waitsForGuess(PlayerKind kind, GuessingGames games, Instruction next)

@@ -40,8 +40,16 @@ int playedGlideMs(int periodMs);
 // How long the disc glides for a step taken by hand.
 constexpr int HAND_STEP_GLIDE_MS = 250;
 
-// Whether each played move is said aloud: at faster speeds the words would
-// pile up behind the moves.
+// How long a screen reader takes to say a played move in its short form
+// ("7 : disque 3, 1 vers 3."): with espeak-ng in French at its default
+// rate, 2.0 to 2.3 s for the moves of four discs, more for three-digit
+// numbers. A screen reader queues what it is given: sent faster, the words
+// pile up ever further behind the moves.
+constexpr int SHORT_MOVE_SPEECH_MS = 2000;
+
+// Whether each played step is said aloud at this speed: only when its
+// period leaves the time to say a move; at faster speeds the start says
+// that steps are not said.
 bool announcesEachMove(int speed);
 
 // The guessing games the pupil has ticked.

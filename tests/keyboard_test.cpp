@@ -2,6 +2,7 @@
 // disables the control holding it, the menu's Alt letters and Ctrl+Q, Alt
 // alone, the drop-down under the wheel and for screen readers.
 
+#include "replay/replay.h"
 #include "window_driver.h"
 
 #include <QScrollArea>
@@ -238,6 +239,87 @@ private slots:
         QCOMPARE(int(w.board().N), 5);
         QCOMPARE(w.currentPage(), QString("PageRegles"));
         QVERIFY(combo->accessibleDescription().startsWith("Alt+Bas ouvre la liste."));
+    }
+
+    // Home and End take the replay to its start and end at once, from a
+    // button or the disc count (which ignores them), in both windows: the
+    // film's in the main window, the first and last instructions in the
+    // execution window; each says where it went. A control that walks its
+    // own rows or items with them keeps them.
+    void homeAndEndGoToTheReplaysEnds_data()
+    {
+        QTest::addColumn<bool>("execution");  // the focus in the execution window
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<bool>("kept");
+        QTest::newRow("step button") << false << "AvanceUnMvt" << false;
+        QTest::newRow("disc count") << false << "NbDisques" << false;
+        QTest::newRow("speed") << false << "ChoixVitesse" << true;
+        QTest::newRow("instruction button") << true << "AvanceUneInstruction" << false;
+        QTest::newRow("call tree") << true << "ArbreAppels" << true;
+        QTest::newRow("listing") << true << "ListeCode" << true;
+        QTest::newRow("calls in progress") << true << "PileAppels" << true;
+        QTest::newRow("language") << true << "ChoixLangage" << true;
+    }
+    void homeAndEndGoToTheReplaysEnds()
+    {
+        QFETCH(bool, execution);
+        QFETCH(QString, focus);
+        QFETCH(bool, kept);
+        WindowDriver w;
+        w.activate();
+        w.openReplay(4);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(w.clickIfUsable(w.button("AvanceUnMvt")));
+        if (execution)
+            w.openActiveExecutionWindow();
+        w.find(focus)->setFocus();
+        QCOMPARE(focusedName(), focus);
+        const Replay &replay = w.form->replay();
+        const std::uint32_t count = replay.trace().count();
+        const auto announced = [&w] {
+            QApplication::processEvents();
+            return w.find("Annonces")->accessibleName();
+        };
+
+        QTest::keyClick(focused(), Qt::Key_End);
+        if (kept) {
+            QCOMPARE(replay.move(), 3u);
+            QVERIFY2(!announced().startsWith("Fin"), qPrintable(announced()));  // a speed may be said
+            if (auto *combo = qobject_cast<QComboBox *>(w.find(focus)))
+                QCOMPARE(combo->currentIndex(), combo->count() - 1);
+            else if (auto *view = qobject_cast<QAbstractItemView *>(w.find(focus)))
+                QVERIFY(view->currentIndex().isValid());
+            QTest::keyClick(focused(), Qt::Key_Home);
+            QCOMPARE(replay.move(), 3u);
+            if (auto *combo = qobject_cast<QComboBox *>(w.find(focus)))
+                QCOMPARE(combo->currentIndex(), 0);
+            return;
+        }
+        QCOMPARE(replay.move(), 15u);
+        QCOMPARE(replay.instruction(), execution ? count : replay.trace().positionOfMove(15));
+        QCOMPARE(announced(), execution ? QString("Fin : ligne 11, retour : Fin de hanoi de 4, 1, 2, 3 : les disques 1 "
+                                                  "à 4 sont sur Tour 3 ; fin de la solution.")
+                                        : QString("Fin : mouvement 15 sur 15."));
+        w.checkDiscWidgetsMatchBoard();  // no disc still on its way
+        QCOMPARE(w.button("AvanceUnMvt")->text(), QString("Fin"));
+        QVERIFY(!w.button("AvanceUnMvt")->isEnabled());
+        QVERIFY(w.button("ReculeUnMvt")->isEnabled());
+
+        QTest::keyClick(focused(), Qt::Key_Home);
+        QCOMPARE(replay.move(), 0u);
+        QCOMPARE(replay.instruction(), 0u);
+        QCOMPARE(announced(), execution ? QString("Début : avant l'appel hanoi de 4, 1, 2, 3.")
+                                        : QString("Début : aucun mouvement joué sur 15."));
+        w.checkDiscWidgetsMatchBoard();
+        QCOMPARE(w.button("ReculeUnMvt")->text(), QString("Début"));
+        QVERIFY(!w.button("ReculeUnMvt")->isEnabled());
+        QCOMPARE(w.button("AvanceUnMvt")->text(), QString("Avance d'un mouvement"));
+        // Again at the start: nothing moves, and it says so again.
+        w.find("Annonces")->setAccessibleName(QString());
+        QTest::keyClick(focused(), Qt::Key_Home);
+        QCOMPARE(replay.instruction(), 0u);
+        QVERIFY(announced().startsWith("Début : "));
+        QCOMPARE(w.count()->currentText(), QString("4"));
     }
 
     void dropDownIsNamedForScreenReaders()

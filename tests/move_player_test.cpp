@@ -8,7 +8,9 @@
 #include "window_driver.h"
 
 #include <QCheckBox>
+#include <QSignalSpy>
 #include <QTimer>
+#include <QTreeWidget>
 
 #include <functional>
 
@@ -60,8 +62,9 @@ private slots:
     void init() { settings_.clear(); }
 
     // At every speed: the first move at once, then one per period to the
-    // end, where it stops on "Recommencer"; each move said at "Normale" and
-    // slower, only the start and the end faster.
+    // end, where it stops on "Recommencer". Each move is said, short, only
+    // where the period leaves the time to say it ("Très lente"); faster,
+    // the start says that moves are not said, then only the end is.
     void playsOneMovePerPeriod_data()
     {
         QTest::addColumn<int>("speed");
@@ -72,7 +75,10 @@ private slots:
     {
         QFETCH(int, speed);
         const int period = kPeriods[speed];
-        const bool eachMoveSaid = speed <= 2;
+        // The solution for three discs, move by move: its disc, its towers.
+        const int discs[] = {0, 1, 2, 1, 3, 1, 2, 1};
+        const char *const towers[] = {"", "1 vers 3", "1 vers 2", "3 vers 2", "1 vers 3", "2 vers 1", "2 vers 3", "1 vers 3"};
+        const bool eachMoveSaid = speed == 0;
         WindowDriver w;
         w.openReplay(3);
         ReplayPlayer *p = player(w);
@@ -84,7 +90,9 @@ private slots:
         QCOMPARE(move(w), 1u);
         QCOMPARE(caption(w), QString("Pause"));
         const QString start = "Lecture, vitesse " + kSpeedNames[speed].toLower() + ".";
-        QCOMPARE(announced(w), eachMoveSaid ? start + " Mouvement 1 sur 7 : disque 1, Tour 1 vers Tour 3" : start);
+        QCOMPARE(announced(w), eachMoveSaid
+                                   ? start + " 1 : disque 1, 1 vers 3."
+                                   : start + " Les mouvements ne sont pas dits pendant la lecture ; P met en pause.");
         for (std::uint32_t k = 2; k <= 7; ++k) {
             QVERIFY(p->timer()->isActive());
             QCOMPARE(p->timer()->interval(), period);
@@ -93,14 +101,15 @@ private slots:
             advance(p, 1);
             QCOMPARE(move(w), k);
             w.checkDiscWidgetsMatchBoard();
-            if (eachMoveSaid && k < 7)
-                QVERIFY2(announced(w).startsWith(QString("Mouvement %1 sur 7 : ").arg(k)), qPrintable(announced(w)));
+            if (k < 7)
+                QCOMPARE(announced(w), eachMoveSaid ? QString("%1 : disque %2, %3.").arg(k).arg(discs[k]).arg(towers[k])
+                                                    : start + " Les mouvements ne sont pas dits pendant la lecture ; P met en pause.");
         }
         QCOMPARE(caption(w), QString("Recommencer"));
         QVERIFY(!p->timer()->isActive());
         QCOMPARE(int(w.board().HAUTEUR[3]), 3);
         const QString end = "Fin de la solution\u00a0: 7 mouvements.";
-        QCOMPARE(announced(w), eachMoveSaid ? "Mouvement 7 sur 7 : disque 1, Tour 1 vers Tour 3 " + end : end);
+        QCOMPARE(announced(w), eachMoveSaid ? "7 : disque 1, 1 vers 3. " + end : end);
         advance(p, 10 * period);
         QCOMPARE(move(w), 7u);
 
@@ -122,8 +131,9 @@ private slots:
         QCOMPARE(move(w), 1u);
     }
 
-    // A step, a jump, an instruction or a guess while playing pauses first,
-    // then acts once, and the pause is what is said.
+    // A step, a jump, an instruction, a guess, Home or End while playing
+    // pauses first, then acts once; where it paused is said, then what the
+    // command did, in one announcement.
     void commandsPauseThenActOnce_data()
     {
         QTest::addColumn<std::function<void(WindowDriver &)>>("command");
@@ -133,18 +143,30 @@ private slots:
             return std::function<void(WindowDriver &)>(
                 [name](WindowDriver &w) { QTest::mouseClick(w.button(name), Qt::LeftButton); });
         };
+        const auto press = [](Qt::Key k, Qt::KeyboardModifiers m = {}) {
+            return std::function<void(WindowDriver &)>([k, m](WindowDriver &w) { key(w, k, m); });
+        };
         // Playing 15 moves, paused at move 2.
-        QTest::newRow("next move") << click("AvanceUnMvt") << 3u << "Pause au mouvement 3 sur 15.";
-        QTest::newRow("previous move") << click("ReculeUnMvt") << 1u << "Pause au mouvement 1 sur 15.";
-        QTest::newRow("next call") << click("AvanceUnAppel") << 3u << "Pause au mouvement 3 sur 15.";
-        QTest::newRow("previous call") << click("ReculeUnAppel") << 1u << "Pause au mouvement 1 sur 15.";
-        QTest::newRow("next instruction") << std::function<void(WindowDriver &)>([](WindowDriver &w) {
-            key(w, Qt::Key_Right, Qt::ShiftModifier);
-        }) << 2u << "Pause au mouvement 2 sur 15.";
+        const QString paused = "Pause au mouvement 2 sur 15. ";
+        QTest::newRow("next move") << click("AvanceUnMvt") << 3u
+                                   << paused + "Mouvement 3 sur 15 : disque 1, Tour 2 vers Tour 3";
+        QTest::newRow("previous move") << click("ReculeUnMvt") << 1u
+                                       << paused + "Mouvement 1 sur 15 : disque 1, Tour 1 vers Tour 2";
+        QTest::newRow("next call") << click("AvanceUnAppel") << 3u
+                                   << paused + "Mouvement 3 sur 15 : disque 1, Tour 2 vers Tour 3. hanoi de 1, 2, 1, 3 : "
+                                               "disque 1, Tour 2 vers Tour 3, en 1 mouvement";
+        QTest::newRow("previous call") << click("ReculeUnAppel") << 1u
+                                       << paused + "Mouvement 1 sur 15 : disque 1, Tour 1 vers Tour 2. Annulé : "
+                                                   "deplace(1, 3), disque 2, Tour 1 vers Tour 3, en 1 mouvement";
+        QTest::newRow("next instruction") << press(Qt::Key_Right, Qt::ShiftModifier) << 2u
+                                          << paused + "Ligne 9, hanoi de n moins 1, transit, source, but : hanoi de 2, "
+                                                      "1, 2, 3 appelle hanoi de 1, 2, 1, 3.";
         QTest::newRow("guess") << std::function<void(WindowDriver &)>([](WindowDriver &w) {
             w.find<QCheckBox>("CaseDevine")->click();
             QTest::mouseClick(w.button("Devine23"), Qt::LeftButton);
-        }) << 3u << "Pause au mouvement 3 sur 15.";
+        }) << 3u << paused + "Bien vu : disque 1, Tour 2 vers Tour 3. Score : 1 sur 1";
+        QTest::newRow("Home") << press(Qt::Key_Home) << 0u << paused + "Début : aucun mouvement joué sur 15.";
+        QTest::newRow("End") << press(Qt::Key_End) << 15u << paused + "Fin : mouvement 15 sur 15.";
     }
     void commandsPauseThenActOnce()
     {
@@ -206,8 +228,9 @@ private slots:
         QCOMPARE(move(w), stoppedAt);
     }
 
-    // With the guessing game on, playing stops before each move and goes on
-    // a period after the pupil's answer; unticking the game goes on at once.
+    // With the guessing game on, playing stops before each move, asks for
+    // it aloud and on the page, and goes on a period after the pupil's
+    // answer; unticking the game goes on at once.
     void waitsForEachGuess()
     {
         WindowDriver w;
@@ -219,6 +242,8 @@ private slots:
         QCOMPARE(caption(w), QString("Pause"));
         QVERIFY(!p->timer()->isActive());
         QCOMPARE(announced(w), QString("Lecture, vitesse normale. \u00c0 toi\u00a0: devine le mouvement 1."));
+        auto *asked = w.find<QLabel>("LabelBloc");
+        QCOMPARE(asked->text(), QString("\u00c0 toi\u00a0: devine le mouvement 1."));
         advance(p, 5000);
         QCOMPARE(move(w), 0u);
 
@@ -226,10 +251,20 @@ private slots:
         QCOMPARE(move(w), 1u);
         QVERIFY(p->running());
         QVERIFY(announced(w).startsWith("Non : "));
+        QCOMPARE(asked->text(), QString());
         QVERIFY(p->timer()->isActive());
         advance(p, 600);
-        QCOMPARE(move(w), 1u);  // waiting again
+        QCOMPARE(move(w), 1u);  // waiting again, the verdict kept beside
         QVERIFY(!p->timer()->isActive());
+        QCOMPARE(asked->text(), QString("\u00c0 toi\u00a0: devine le mouvement 2."));
+        QVERIFY(w.find<QLabel>("LabelDevine")->text().startsWith("Non\u00a0: "));
+        QVERIFY(asked->isVisible());
+
+        // Paused, it no longer waits: the question goes.
+        QTest::mouseClick(w.button("BoutonLecture"), Qt::LeftButton);
+        QCOMPARE(asked->text(), QString());
+        QTest::mouseClick(w.button("BoutonLecture"), Qt::LeftButton);
+        QCOMPARE(asked->text(), QString("\u00c0 toi\u00a0: devine le mouvement 2."));
 
         w.find<QCheckBox>("CaseDevine")->click();
         QVERIFY(p->timer()->isActive());
@@ -359,6 +394,59 @@ private slots:
         window->hide();
         QVERIFY(!p->running());
         QVERIFY(!p->timer()->isActive());
+    }
+
+    // The instruction player's start is said whole: with its first step at
+    // the speed that leaves time to say steps, else with the sentence that
+    // they are not said. Its steps are said with the focus in the call tree
+    // too, whose row at work then moves silently (a screen reader would read
+    // the row instead of the step).
+    void instructionPlayerSaysItsStart_data()
+    {
+        QTest::addColumn<int>("speed");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("Très lente") << 0
+                                    << "Lecture des instructions, vitesse très lente. Ligne 1, procédure hanoi : "
+                                       "Appel de hanoi de 2, 1, 2, 3.";
+        QTest::newRow("Normale") << 2
+                                 << "Lecture des instructions, vitesse normale. Les instructions ne sont pas dites "
+                                    "pendant la lecture ; P met en pause.";
+    }
+    void instructionPlayerSaysItsStart()
+    {
+        QFETCH(int, speed);
+        QFETCH(QString, start);
+        WindowDriver w;
+        w.activate();
+        w.openReplay(2);
+        w.find<QComboBox>("ChoixVitesse")->setCurrentIndex(speed);
+        w.openActiveExecutionWindow();
+        auto *p = w.form->findChild<ReplayPlayer *>("LecteurInstructions");
+        p->setClock([] { return now; });
+        auto *tree = w.find<QTreeWidget>("ArbreAppels");
+        tree->setFocus();
+        QCOMPARE(QApplication::focusWidget(), tree);
+        QApplication::processEvents();  // coming in, the tree says its row
+        QSignalSpy rowMoved(tree->selectionModel(), &QItemSelectionModel::currentChanged);
+
+        key(w, Qt::Key_P);
+        QVERIFY(p->running());
+        QCOMPARE(announced(w), start);
+        advance(p, kPeriods[speed]);
+        QCOMPARE(w.form->replay().instruction(), 2u);
+        QCOMPARE(announced(w), speed == 0 ? QString("Ligne 3, si n = 1 alors : n = 2, la condition est fausse.") : start);
+        // On into the first call it makes, and its move: the row at work moves.
+        const QTreeWidgetItem *first = tree->currentItem();
+        for (int i = 0; i < 4; ++i)
+            advance(p, kPeriods[speed]);
+        QCOMPARE(w.form->replay().instruction(), 6u);
+        QVERIFY(tree->currentItem() != first);
+        QCOMPARE(rowMoved.count(), 0);
+
+        // P in the tree pauses, the focus kept there.
+        key(w, Qt::Key_P);
+        QVERIFY(!p->running());
+        QCOMPARE(QApplication::focusWidget(), tree);
     }
 
     // With the call game on, the instruction player stops at each call and

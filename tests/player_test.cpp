@@ -274,7 +274,7 @@ TEST(Player, GlideAndAnnouncementFollowTheSpeed)
         int speed, glideMs;
         bool announced;
     } cases[] = {
-        {0, 400, true}, {1, 400, true}, {2, 400, true}, {3, 200, false}, {4, 66, false},
+        {0, 400, true}, {1, 400, false}, {2, 400, false}, {3, 200, false}, {4, 66, false},
     };
     for (const auto &c : cases) {
         EXPECT_EQ(hanoi::playedGlideMs(hanoi::SPEEDS[c.speed].periodMs), c.glideMs) << c.speed;

@@ -1,6 +1,8 @@
 // What a screen reader is given: an announcement after each action, names
 // for everything that can take the focus, the towers' contents.
 
+#include "board/board_view.h"
+#include "replay/replay.h"
 #include "window_driver.h"
 
 #include <QAccessible>
@@ -72,6 +74,64 @@ private slots:
         w.find<QCheckBox>("CaseDevine")->click();
         w.button("Devine21")->click();  // move 2 is 1 -> 3
         QCOMPARE(announced(w), QString("Non : c'était le disque 2, Tour 1 vers Tour 3. Score : 0 sur 1"));
+    }
+
+    // The automatic mode chosen while in it starts the solution again, and
+    // says so; coming into it, the page and its button say enough.
+    void automaticModeAgainSaysTheRestart()
+    {
+        WindowDriver w;
+        w.activate();
+        w.menu("MenuModeManuel");
+        w.find("Annonces")->setAccessibleName(QString());
+        w.menu("MenuModeAutomatic");
+        QCOMPARE(announced(w), QString());
+        key(w, Qt::Key_Right);
+        key(w, Qt::Key_Right);
+        w.menu("MenuModeAutomatic");
+        QCOMPARE(w.form->replay().move(), 0u);
+        QCOMPARE(announced(w), QString("Mode automatique : la solution recommence au début, 15 mouvements."));
+        w.pickCount(1);
+        w.menu("MenuModeAutomatic");
+        w.menu("MenuModeAutomatic");
+        QCOMPARE(announced(w), QString("Mode automatique : la solution recommence au début, 1 mouvement."));
+    }
+
+    // A jump describes the board once it is over, each disc and tower at
+    // most once: described after each of its moves, a jump from the end to
+    // the start flooded the screen reader, which then dropped the
+    // announcement that followed.
+    void aJumpDescribesTheBoardOnce()
+    {
+        WindowDriver w;
+        w.activate();
+        w.openReplay(4);
+        key(w, Qt::Key_End);
+        QStringList described{"LabelTour1", "LabelTour2", "LabelTour3"};
+        for (int d = 1; d <= 4; ++d)
+            described << QString("Panel%1").arg(d);
+        QHash<QString, QString> seen;
+        QHash<QString, int> changes;
+        for (const QString &name : described)
+            seen[name] = w.find(name)->accessibleDescription();
+        const auto look = [&] {
+            for (const QString &name : described)
+                if (w.find(name)->accessibleDescription() != seen[name]) {
+                    seen[name] = w.find(name)->accessibleDescription();
+                    ++changes[name];
+                }
+        };
+        // After each disc put down on the way.
+        connect(w.find<BoardView>("ClientArea"), &BoardView::changed, this, look);
+        key(w, Qt::Key_Home);
+        look();
+        // Tower 2 is empty at both ends: never described again.
+        for (const QString &name : described)
+            QCOMPARE(changes.value(name), name == "LabelTour2" ? 0 : 1);
+        QCOMPARE(seen["LabelTour1"], QString("disques 4, 3, 2, 1"));
+        QCOMPARE(seen["Panel4"], QString("Tour 1, niveau 1"));
+        QCOMPARE(seen["Panel1"], QString("Tour 1, niveau 4"));
+        QCOMPARE(seen["LabelTour3"], QString("vide"));
     }
 
     // R says the last announcement again, wherever the focus is in the

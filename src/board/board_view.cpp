@@ -116,21 +116,38 @@ void BoardView::discPlaced(DISQUE d, TOUR t, std::uint8_t level)
         glide_->setDuration(glideMs_);
         glide_->start();
     }
-    // "Tour t, niveau h": one digit each, set in place (every move says it).
+    if (!descriptionsHeld_)
+        describe();
+    showSource();
+    pointerPlay_->boardChanged();
+    emit changed();
+}
+
+void BoardView::holdDescriptions(bool held)
+{
+    descriptionsHeld_ = held;
+    if (!held)
+        describe();
+}
+
+// Each disc "Tour t, niveau h", each tower label what its tower holds, for
+// a screen reader; what a move left alone is not described again.
+void BoardView::describe()
+{
     QString description = QStringLiteral("Tour 0, niveau 0");
-    description[5] = QChar('0' + t);
-    description[15] = QChar('0' + level);
-    panels_[d]->setAccessibleDescription(description);
-    // What each tower holds, for a screen reader reading its label; a
-    // tower the move left alone is not described again.
+    for (TOUR t = 1; t <= 3; ++t)
+        for (int level = 1; level <= board_.HAUTEUR[t]; ++level) {
+            description[5] = QChar('0' + t);
+            description[15] = QChar('0' + level);
+            DiscPanel *panel = panels_[board_.PLANCHE[t][level]];
+            if (panel->accessibleDescription() != description)
+                panel->setAccessibleDescription(description);
+        }
     for (TOUR tower = 1; tower <= 3; ++tower) {
         const QString contents = QString::fromStdString(hanoi::towerContents(board_, tower));
         if (towerLabels_[tower]->accessibleDescription() != contents)
             towerLabels_[tower]->setAccessibleDescription(contents);
     }
-    showSource();
-    pointerPlay_->boardChanged();
-    emit changed();
 }
 
 void BoardView::markSource(TOUR t)

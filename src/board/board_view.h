@@ -61,6 +61,11 @@ public:
     // there from where it stood.
     void discPlaced(hanoi::DISQUE d, hanoi::TOUR t, std::uint8_t level) override;
 
+    // While held, discs put down are not described to a screen reader; let
+    // go, every disc and tower whose description changed is described once.
+    // (A jump over many moves described after each would flood it.)
+    void holdDescriptions(bool held);
+
     // How long each disc put down from now glides (0: none, the disc is
     // simply there).
     void setGlideMs(int ms) { glideMs_ = ms; }
@@ -89,6 +94,7 @@ signals:
 private:
     void showSource();
     void glideTo(double t);
+    void describe();
 
     const hanoi::Board &board_;
     const std::array<std::uint16_t, 4> &AXE;
@@ -98,6 +104,7 @@ private:
     CallOnBoard *callOnBoard_ = nullptr;
     PointerPlay *pointerPlay_ = nullptr;
     hanoi::TOUR source_ = 0;
+    bool descriptionsHeld_ = false;
 
     int glideMs_ = 0;
     QVariantAnimation *glide_ = nullptr;

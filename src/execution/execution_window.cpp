@@ -7,6 +7,7 @@
 #include "lesson/reading_pages.h"
 #include "replay/replay.h"
 #include "replay/replay_texts.h"
+#include "replay/text_pieces.h"
 #include "speech/spoken_texts.h"
 #include "widgets/focus.h"
 #include "widgets/kept_in_view.h"
@@ -226,14 +227,22 @@ void ExecutionWindow::showPlaying(bool running)
         BoutonLectureInstructions->setText(running ? "Pause" : "Lecture");
 }
 
-void ExecutionWindow::playInstruction(bool said)
+QString ExecutionWindow::playInstruction()
 {
     const std::uint32_t p = replay_->instruction();
     if (p >= replay_->trace().count())
-        return;
+        return {};
     replay_->goToInstruction(p + 1);
-    if (said)
-        emit this->said(spokenStep());
+    return spokenStep();
+}
+
+void ExecutionWindow::goToEnd(bool end)
+{
+    replay_->goToInstruction(end ? replay_->trace().count() : 0);
+    QString step = spokenStep();
+    if (!step.isEmpty())
+        step[0] = step[0].toLower();
+    emit said((end ? QStringLiteral("Fin") : QString("D\u00e9but")) + colon() + ' ' + step);
 }
 
 bool ExecutionWindow::guessesCalls() const
@@ -311,6 +320,10 @@ void ExecutionWindow::showInstruction()
 
 bool ExecutionWindow::keepsKey(const QWidget *focused, const QKeyEvent &key) const
 {
+    // Home and End go to a list's first and last rows, the drop-down's
+    // first and last items.
+    if (tree_ && (key.key() == Qt::Key_Home || key.key() == Qt::Key_End))
+        return focused == tree_->view() || focused == ListeCode || focused == PileAppels || focused == ChoixLangage;
     const bool arrow = key.key() == Qt::Key_Left || key.key() == Qt::Key_Right;
     return tree_ && focused == tree_->view() && arrow && !(key.modifiers() & Qt::ShiftModifier);
 }
@@ -430,7 +443,7 @@ void ExecutionWindow::showPosition()
     // window in the background would draw a screen reader there, and each
     // selection event left an object behind in the accessibility layer).
     const auto quietly = [this](QAbstractItemView *view, const std::function<void()> &change) {
-        if (isActiveWindow() && view->hasFocus()) {
+        if (isActiveWindow() && view->hasFocus() && !playing_) {
             change();
             return;
         }

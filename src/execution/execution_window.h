@@ -56,16 +56,23 @@ public:
     void restartGuesses();
 
     // The instruction player's button shows what it would do: "Lecture",
-    // "Pause". Takes the next instruction as a step does, said only when
-    // `said` (at the slower speeds).
+    // "Pause". While it plays, the tree's row at work moves silently, also
+    // when the tree has the focus: a screen reader would read the row
+    // instead of the step.
     void showPlaying(bool running);
-    void playInstruction(bool said);
+    // Takes the next instruction as a step does; gives what the step says,
+    // for the player to say or not (empty at the end).
+    QString playInstruction();
+    // Home and End: the first instruction (before the outermost call) or
+    // the last, said with "Début" or "Fin" first.
+    void goToEnd(bool end);
     // Whether the pupil plays the call guessing game.
     bool guessesCalls() const;
 
     // The tree keeps the plain and Ctrl arrows to browse itself; Shift+arrows,
-    // Escape and Ctrl+Q are the window's there too. (The lists are read with
-    // ↑ and ↓, which are theirs anyway.)
+    // Escape and Ctrl+Q are the window's there too. The tree, the lists and
+    // the drop-down keep Home and End. (The lists are read with ↑ and ↓,
+    // which are theirs anyway.)
     bool keepsKey(const QWidget *focused, const QKeyEvent &key) const;
 
 signals:

@@ -11,7 +11,7 @@
 
 // Shaped like QUndoStack: the views (labels, step buttons, the execution
 // window, the guessing game) subscribe to changed() and show the position;
-// the handlers only ask it to move. One signal per change, none when a
+// the handlers only ask it to move. One changed() per change, none when a
 // request changes nothing.
 class Replay : public QObject {
     Q_OBJECT
@@ -35,14 +35,15 @@ public:
     void goToInstruction(std::uint32_t p)
     {
         emit aboutToMove(p);
-        if (cursor_.goToInstruction(p, board_))
+        emit boardChanging(true);
+        const bool moved = cursor_.goToInstruction(p, board_);
+        emit boardChanging(false);
+        if (moved)
             emit changed();
     }
     void goToMove(std::uint32_t k)
     {
-        emit aboutToMove(k <= moveCount() ? cursor_.trace().positionOfMove(k) : instruction());
-        if (cursor_.goToMove(k, board_))
-            emit changed();
+        goToInstruction(k <= moveCount() ? cursor_.trace().positionOfMove(k) : instruction());
     }
 
     std::uint32_t instruction() const { return cursor_.instruction(); }
@@ -56,6 +57,11 @@ signals:
     // playing pauses unless the player asked for it or waited for it.
     void aboutToMove(std::uint32_t p);
     void changed();
+    // Around the moves one request puts on the board (true before, false
+    // once all are made): the board is described once, not after each move.
+    // A jump over many moves otherwise floods a screen reader with changes,
+    // and it then drops what is announced.
+    void boardChanging(bool started);
 
 private:
     hanoi::Board &board_;

@@ -83,3 +83,37 @@ QString moveItemText(std::uint32_t j, hanoi::MVT move, hanoi::DISQUE disc)
         .arg(QString::number(j), QString(kNbsp), QString::number(move.T1), QString::number(move.T2),
              QString::number(disc));
 }
+
+QString playedMoveText(std::uint32_t k, hanoi::MVT move, hanoi::DISQUE disc)
+{
+    return QString("%1%2 disque %3, %4 vers %5.")
+        .arg(QString::number(k), colon(), QString::number(disc), QString::number(move.T1), QString::number(move.T2));
+}
+
+QString stepsNotSaidText(bool instructions)
+{
+    return QString(instructions ? "Les instructions ne sont pas dites" : "Les mouvements ne sont pas dits")
+           + " pendant la lecture" + semicolon() + " P met en pause.";
+}
+
+QString replayEndText(bool end, std::uint32_t total)
+{
+    return end ? QString("Fin%1 mouvement %2 sur %2.").arg(colon()).arg(total)
+               : QString("D\u00e9but%1 aucun mouvement jou\u00e9 sur %2.").arg(colon()).arg(total);
+}
+
+QString guessAskedText(std::uint32_t k)
+{
+    return QString("\u00c0 toi%1 devine le mouvement %2.").arg(colon()).arg(k);
+}
+
+QString callGuessAskedText()
+{
+    return QString("\u00c0 toi%1 devine l'appel.").arg(colon());
+}
+
+QString restartedText(std::uint32_t total)
+{
+    return QString("Mode automatique%1 la solution recommence au d\u00e9but, %2 mouvement%3.")
+        .arg(colon(), QString::number(total), total > 1 ? "s" : "");
+}

@@ -24,3 +24,25 @@ QString blockText(const hanoi::CallJump &jump, hanoi::MVT move, hanoi::DISQUE di
 
 // "Mouvement j : deplace(s, b), disque d", a move in the tree of calls.
 QString moveItemText(std::uint32_t j, hanoi::MVT move, hanoi::DISQUE disc);
+
+// A move as said while playing, short enough to keep up with the moves:
+// "5 : disque 1, 3 vers 1."
+QString playedMoveText(std::uint32_t k, hanoi::MVT move, hanoi::DISQUE disc);
+
+// Said once at the start of a play whose steps are not said (moves, or
+// instructions): "Les mouvements ne sont pas dits pendant la lecture ; P met
+// en pause."
+QString stepsNotSaidText(bool instructions);
+
+// Where Home and End took the replay, for the ear: "Début : aucun
+// mouvement joué sur 15.", "Fin : mouvement 15 sur 15."
+QString replayEndText(bool end, std::uint32_t total);
+
+// The automatic mode chosen again: "Mode automatique : la solution
+// recommence au début, 15 mouvements."
+QString restartedText(std::uint32_t total);
+
+// What the pupil is asked while playing waits for a guess: "À toi :
+// devine le mouvement 5.", "À toi : devine l'appel."
+QString guessAskedText(std::uint32_t k);
+QString callGuessAskedText();

@@ -83,9 +83,9 @@ void Announcer::sayInstead(const QString &text)
     say(text);
 }
 
-void Announcer::sayInsteadOfAll(std::function<QString()> text)
+void Announcer::sayFirst(const QString &text)
 {
-    overriding_ = std::move(text);
+    first_ = text;
     if (!scheduled_) {
         scheduled_ = true;
         QMetaObject::invokeMethod(this, &Announcer::send, Qt::QueuedConnection);
@@ -95,9 +95,9 @@ void Announcer::sayInsteadOfAll(std::function<QString()> text)
 void Announcer::send()
 {
     scheduled_ = false;
-    if (overriding_) {
-        pending_ = overriding_();
-        overriding_ = nullptr;
+    if (!first_.isEmpty()) {
+        pending_ = pending_.isEmpty() ? first_ : first_ + QLatin1Char(' ') + pending_;
+        first_.clear();
     }
     if (pending_.isEmpty())
         return;

@@ -5,8 +5,6 @@
 #include <QObject>
 #include <QString>
 
-#include <functional>
-
 class QWidget;
 
 // A screen reader (Orca, through AT-SPI) speaks a label's new text only when
@@ -25,9 +23,9 @@ public:
     void say(const QString &text);
     // Says `text` instead of what the action said so far.
     void sayInstead(const QString &text);
-    // Says what `text` gives once the action is over, in place of all else
-    // it said, before or after: what the action's outcome overrides.
-    void sayInsteadOfAll(std::function<QString()> text);
+    // Says `text` before all else the action says, even what it says
+    // instead of the rest: a pause, then what the command that paused did.
+    void sayFirst(const QString &text);
 
     // Says the last announcement again, for a pupil who missed it.
     void sayAgain() { sayInstead(last_); }
@@ -42,8 +40,8 @@ private:
     void send();
 
     QWidget *notification_ = nullptr;
+    QString first_;
     QString pending_;
-    std::function<QString()> overriding_;
     QString last_;
     bool scheduled_ = false;
 };

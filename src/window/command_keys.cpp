@@ -22,6 +22,13 @@ bool replayKey(const QKeyEvent &key, const ReplayButtons &buttons,
     return button != nullptr;
 }
 
+std::optional<bool> replayEndKey(const QKeyEvent &key)
+{
+    if ((key.key() != Qt::Key_Home && key.key() != Qt::Key_End) || (key.modifiers() & ~Qt::KeypadModifier))
+        return std::nullopt;
+    return key.key() == Qt::Key_End;
+}
+
 namespace {
 
 bool isLetterKey(const QKeyEvent &key, Qt::Key letter)

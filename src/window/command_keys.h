@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 class QKeyEvent;
 class QPushButton;
@@ -18,6 +19,10 @@ struct ReplayButtons {
 // `stepInstruction(forward)`. Says whether the key was one of these.
 bool replayKey(const QKeyEvent &key, const ReplayButtons &buttons,
                const std::function<void(bool forward)> &stepInstruction);
+
+// Home and End, alone (or on the keypad): the replay's start (false) or
+// end (true); none for any other key.
+std::optional<bool> replayEndKey(const QKeyEvent &key);
 
 // T, alone or with Shift: the pupil asks what the towers hold.
 bool isBoardKey(const QKeyEvent &key);

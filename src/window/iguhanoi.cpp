@@ -203,6 +203,7 @@ void TForm1::NbDisquesChange()
 // replay at its start.
 void TForm1::MenuModeAutomaticClick()
 {
+    const bool again = pageState_ == PageState::Automatic;
     board_.clearTowers();
     HABILLAGE();
     board_.stackOnFirstTower();
@@ -212,6 +213,10 @@ void TForm1::MenuModeAutomaticClick()
     setPageState(PageState::Automatic);
     PageControl1->setVisible(true);
     AvanceUnMvt->setFocus(Qt::OtherFocusReason);
+    // Coming into the mode, the page and its button are heard; once in it,
+    // nothing else says that the solution started again.
+    if (again)
+        announcer_->sayInstead(spokenText(restartedText(replay_->moveCount())));
 }
 
 // The step buttons only ask the replay to move; what they show follows from
@@ -222,12 +227,13 @@ void TForm1::AvanceUnMvtClick()
         client_->setGlideMs(glideMs(playedStep_));
         replay_->goToMove(replay_->move() + 1);
         client_->setGlideMs(0);
-        // Played moves are said only at speeds the words can keep up with,
-        // after "Lecture" when it is the first.
+        // Played moves are said, short, only at speeds the words can keep
+        // up with, after "Lecture" when it is the first.
         if (!playedStep_)
             sayReplayPosition();
         else if (hanoi::announcesEachMove(movePlayer_->speed()))
-            announcer_->say(spokenText(automatic_.LabelMouvement->text()));
+            announcer_->say(spokenText(playedMoveText(replay_->move(), replay_->film().FILM[replay_->move()],
+                                                      hanoi::callChainOf(board_.N, replay_->move()).disc)));
     }
 }
 

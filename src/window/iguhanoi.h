@@ -114,6 +114,9 @@ private:
     void changeSpeed(int step);
     void updateGames();
     QString pauseText() const;
+    void showGuessAsked();
+    // Home and End: the replay's start or end at once.
+    void goToReplayEnd(bool end);
     void playOrPause(ReplayPlayer *player, ReplayPlayer *other, const char *playing,
                      const std::function<void()> &rewind);
     int glideMs(bool played) const;
@@ -150,6 +153,7 @@ private:
     // goes on.
     bool keepsPlaying_ = false;
     bool playedStep_ = false;  // the step under way is the player's
+    bool guessAsked_ = false;  // the block's line asks for the guess a player waits for
     std::array<DiscPanel *, 10> Panel{};  // [1..9]: the disc widgets
     Notebook *PageControl1 = nullptr;
     QWidget *PageManuel = nullptr;

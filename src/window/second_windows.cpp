@@ -84,8 +84,10 @@ void TForm1::createExecutionWindow()
         }
     });
     connect(instructionPlayer_, &ReplayPlayer::stepDue, this, &TForm1::playInstructionStep);
-    connect(instructionPlayer_, &ReplayPlayer::stateChanged, this,
-            [this] { FenetreAppels->showPlaying(instructionPlayer_->running()); });
+    connect(instructionPlayer_, &ReplayPlayer::stateChanged, this, [this] {
+        FenetreAppels->showPlaying(instructionPlayer_->running());
+        showGuessAsked();
+    });
     connect(instructionPlayer_, &ReplayPlayer::waiting, this, [this] {
         const hanoi::ExecutionTrace &trace = replay_->trace();
         const bool call = trace.at(replay_->instruction() + 1).kind == hanoi::Instruction::Entry;
@@ -96,8 +98,7 @@ void TForm1::createExecutionWindow()
             instructionPlayer_->answered();
             return;
         }
-        announcer_->say(call ? QString("\u00c0 toi\u00a0: devine l'appel.")
-                             : QString("\u00c0 toi\u00a0: devine le mouvement %1.").arg(replay_->move() + 1));
+        announcer_->say(call ? callGuessAskedText() : guessAskedText(replay_->move() + 1));
     });
     connect(instructionPlayer_, &ReplayPlayer::finished, this,
             [this] { announcer_->say(QString("Fin de l'ex\u00e9cution de hanoi.")); });

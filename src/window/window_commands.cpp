@@ -91,6 +91,10 @@ bool TForm1::keyCommand(const QKeyEvent &key)
                 guessing_->refuse(guess, board_);
             return true;
         }
+        if (const std::optional<bool> end = replayEndKey(key)) {
+            goToReplayEnd(*end);
+            return true;
+        }
         return playerKey(key) || replayKey(key);
     }
     if (pageState_ == PageState::Manual) {
@@ -140,6 +144,10 @@ bool TForm1::executionWindowKey(const QKeyEvent &key)
     // P plays the instructions here, + and - change the one speed.
     if (playerKey(key, true))
         return true;
+    if (const std::optional<bool> end = replayEndKey(key)) {
+        FenetreAppels->goToEnd(*end);
+        return true;
+    }
     return replayKey(key);
 }
 

@@ -111,6 +111,8 @@ void TForm1::createControls()
     LabelTour = client_->towerLabels();
     Panel = client_->panels();
     callOnBoard_ = client_->callOnBoard();
+    // A jump of the replay describes the board once, when it is over.
+    connect(replay_, &Replay::boardChanging, client_, &BoardView::holdDescriptions);
 
     // Before the disc count, as they read from left to right.
     player_ = createPlayerControls(client_);

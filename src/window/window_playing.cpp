@@ -63,11 +63,12 @@ void TForm1::connectPlayer()
     connect(ChoixVitesse, &QComboBox::currentIndexChanged, this, &TForm1::ChoixVitesseChange);
     connect(replay_, &Replay::aboutToMove, this, &TForm1::pauseBeforeCommand);
     connect(movePlayer_, &ReplayPlayer::stepDue, this, &TForm1::playStep);
-    connect(movePlayer_, &ReplayPlayer::stateChanged, this,
-            [this] { showPlayerState(player_, movePlayer_->player().state()); });
-    connect(movePlayer_, &ReplayPlayer::waiting, this, [this] {
-        announcer_->say(QString("\u00c0 toi\u00a0: devine le mouvement %1.").arg(replay_->move() + 1));
+    connect(movePlayer_, &ReplayPlayer::stateChanged, this, [this] {
+        showPlayerState(player_, movePlayer_->player().state());
+        showGuessAsked();
     });
+    connect(movePlayer_, &ReplayPlayer::waiting, this,
+            [this] { announcer_->say(guessAskedText(replay_->move() + 1)); });
     connect(movePlayer_, &ReplayPlayer::finished, this, [this] {
         const std::uint32_t total = replay_->moveCount();
         announcer_->say(QString("Fin de la solution\u00a0: %1 mouvement%2.").arg(total).arg(total > 1 ? "s" : ""));
@@ -103,13 +104,37 @@ void TForm1::BoutonLectureInstructionsClick()
     playOrPause(instructionPlayer_, movePlayer_, "Lecture des instructions", [this] { replay_->goToInstruction(0); });
 }
 
-// An instruction the player asked for; a move's includes its glide.
+// An instruction the player asked for; a move's includes its glide. It is
+// said after what the key said (the start), at the speeds that leave time.
 void TForm1::playInstructionStep()
 {
     const QScopedValueRollback keep(keepsPlaying_, true);
     client_->setGlideMs(glideMs(true));
-    FenetreAppels->playInstruction(hanoi::announcesEachMove(instructionPlayer_->speed()));
+    const QString step = FenetreAppels->playInstruction();
     client_->setGlideMs(0);
+    if (hanoi::announcesEachMove(instructionPlayer_->speed()))
+        announcer_->say(spokenText(step));
+}
+
+// While a player waits for the pupil's guess, the block's line asks for it
+// on screen; the verdict's line keeps the last verdict meanwhile.
+void TForm1::showGuessAsked()
+{
+    const auto waiting = [](const ReplayPlayer *p) {
+        return p && p->player().state() == hanoi::Player::State::Waiting;
+    };
+    QString asked;
+    if (waiting(movePlayer_))
+        asked = guessAskedText(replay_->move() + 1);
+    else if (waiting(instructionPlayer_))
+        asked = replay_->trace().at(replay_->instruction() + 1).kind == hanoi::Instruction::Entry
+                    ? callGuessAskedText()
+                    : guessAskedText(replay_->move() + 1);
+    if (!asked.isEmpty())
+        LabelBloc->setText(asked);
+    else if (guessAsked_)
+        LabelBloc->clear();
+    guessAsked_ = !asked.isEmpty();
 }
 
 void TForm1::CaseAnimationClick()
@@ -148,7 +173,13 @@ void TForm1::playOrPause(ReplayPlayer *player, ReplayPlayer *other, const char *
         return;
     }
     other->pause();
-    announcer_->sayInstead(QString("%1, %2.").arg(QString::fromUtf8(playing), spokenSpeed(player->speed())));
+    // One announcement for the key: the start, whether steps are said, and
+    // the first step when it is said. Moves to guess are said by their
+    // verdicts.
+    QString start = QString("%1, %2.").arg(QString::fromUtf8(playing), spokenSpeed(player->speed()));
+    if (!hanoi::announcesEachMove(player->speed()) && !(player == movePlayer_ && guessing_->isOn()))
+        start += ' ' + spokenText(stepsNotSaidText(player == instructionPlayer_));
+    announcer_->sayInstead(start);
     player->play([this, rewind] {
         const QScopedValueRollback keep(keepsPlaying_, true);
         rewind();
@@ -176,7 +207,7 @@ void TForm1::playStep()
 }
 
 // Any command on the replay but the player's own steps: playing pauses
-// before it acts, and the pause is said instead of what the command says.
+// before it acts; where it paused is said first, then what the command did.
 void TForm1::pauseBeforeCommand(std::uint32_t p)
 {
     if (keepsPlaying_)
@@ -192,7 +223,7 @@ void TForm1::pauseBeforeCommand(std::uint32_t p)
     if (!movesPaused && !instructionsPaused)
         return;
     client_->landGlide();
-    announcer_->sayInsteadOfAll([this] { return pauseText(); });
+    announcer_->sayFirst(pauseText());
 }
 
 // "Pause au mouvement 37 sur 511.": where the replay stands once paused.

@@ -59,8 +59,29 @@ SESSION += [(["alt+d"], "the call game ticked", 1.5, r"Deviner les appels"),
             (["shift+Tab"] * 5, "the tree reached from the call game", 1.5, r"hanoi de 1, 2, 1, 3, niveau 4"),
 (["Escape", focus_main_window], "Escape in the execution window", 2.0, r"Deviner chaque mouvement"),
             (["p"], "the solution played", 2.0, r"Lecture, vitesse normale"),
-            (["p"], "the solution paused", 1.5, r"Pause au mouvement \d+ sur 15"),
-            (["ctrl+q"], "quitting", 1.0, None)]
+            (["p"], "the solution paused", 1.5, r"Pause au mouvement \d+ sur 15")]
+
+# The players, the guessing game unticked first: End and Home say where they
+# went; at "Normale" the start says that moves are not said, and a step
+# back while playing says the pause, then the step; at "Très lente" each
+# move is said short; at "Très rapide", played to its end and started again
+# twice, each start is heard (a restart rewinds the board).
+SESSION += [(["space"], "the guessing game unticked", 1.5, None),
+            (["End"], "End on the automatic page", 1.5, r"Fin : mouvement 15 sur 15\."),
+            (["Home"], "Home on the automatic page", 1.5, r"Début : aucun mouvement joué sur 15\."),
+            (["p"], "played at Normale", 2.0,
+             r"Lecture, vitesse normale\. Les mouvements ne sont pas dits pendant la lecture ; P met en pause\."),
+            (["Left"], "a step back while playing", 1.5,
+             r"Pause au mouvement \d+ sur 15\. Mouvement \d+ sur 15 : disque \d, Tour \d vers Tour \d"),
+            (["minus", "minus"], "the slowest speed", 1.5, r"Très lente : 2 secondes par mouvement"),
+            (["p"], "played at Très lente", 4.5, r"^\d+ : disque \d, \d vers \d\.$"),
+            (["p"], "paused at Très lente", 1.5, r"Pause au mouvement \d+ sur 15\."),
+            (["plus"] * 4, "the fastest speed", 1.5, r"Très rapide : 0,1 seconde par mouvement"),
+            (["p"], "played at Très rapide to the end", 3.0, r"Fin de la solution : 15 mouvements\."),
+            (["p"], "started again at Très rapide", 3.0, r"Lecture, vitesse très rapide\. Les mouvements"),
+            (["p"], "started again a second time", 3.0, r"Lecture, vitesse très rapide\. Les mouvements")]
+
+SESSION += [(["ctrl+q"], "quitting", 1.0, None)]
 
 # What Orca must never say: the role of an unnamed layered pane, heard when
 # the focus came onto a notebook page.
