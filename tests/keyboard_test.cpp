@@ -5,6 +5,7 @@
 #include "window_driver.h"
 
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QWheelEvent>
 
 class KeyboardTest : public QObject {
@@ -131,9 +132,10 @@ private slots:
             QCOMPARE(w.find<QLabel>("LabelCoups")->text().replace(QChar(0x00A0), ' '),
                      QString("Coups joués : 1 (minimum : 15)"));
         } else {
-            // The key went to the drop-down, which has the focus at start
-            // and opens its list.
-            QVERIFY(w.count()->view()->isVisible());
+            // The key went to the drop-down, which has the focus at start:
+            // Space opens its list, Enter does not.
+            QCOMPARE(w.count()->view()->isVisible(), key == Qt::Key_Space);
+            QCOMPARE(w.count()->currentText(), QString("4"));
             w.count()->hidePopup();
         }
     }
@@ -209,9 +211,13 @@ private slots:
         QVERIFY(w.clickIfUsable(w.button("ButtonMvt13")));
         QComboBox *combo = w.count();
         combo->setFocus();
+        // Enter does not open the list: twice, it would then pick the count
+        // shown and throw the game away.
         for (int key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_End,
-                        Qt::Key_9, Qt::Key_H})
+                        Qt::Key_9, Qt::Key_H, Qt::Key_Return, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Enter}) {
             QTest::keyClick(combo, Qt::Key(key));
+            QVERIFY2(!combo->view()->isVisible(), qPrintable(QKeySequence(key).toString()));
+        }
         QCOMPARE(combo->currentText(), QString("4"));
         QCOMPARE(w.currentPage(), QString("PageManuel"));
         QCOMPARE(int(w.board().HAUTEUR[3]), 1);
@@ -219,7 +225,7 @@ private slots:
 
         // Each opening key shows the list; Escape closes it unchanged.
         const QList<QPair<int, Qt::KeyboardModifiers>> openers{
-            {Qt::Key_Down, Qt::AltModifier}, {Qt::Key_F4, {}}, {Qt::Key_Space, {}}, {Qt::Key_Return, {}}};
+            {Qt::Key_Down, Qt::AltModifier}, {Qt::Key_F4, {}}, {Qt::Key_Space, {}}};
         for (const auto &[key, modifiers] : openers) {
             QTest::keyClick(combo, Qt::Key(key), modifiers);
             QVERIFY(QTest::qWaitForWindowExposed(combo->view()->window()));
@@ -238,6 +244,63 @@ private slots:
         QCOMPARE(int(w.board().N), 5);
         QCOMPARE(w.currentPage(), QString("PageRegles"));
         QVERIFY(combo->accessibleDescription().startsWith("Alt+Bas ouvre la liste."));
+    }
+
+    // A key held down opens the list and its repeats reach the list: none
+    // of them picks, though Enter pressed again does; F4 and Alt+Down close
+    // the list unchanged, Space leaves it open, as in Qt's own drop-down.
+    void heldKeyNeverPicksACount_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("pressedAgain");  // "picks", "closes" or "stays"
+        QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << "picks";
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "picks";
+        QTest::newRow("Space") << int(Qt::Key_Space) << 0 << "stays";
+        QTest::newRow("F4") << int(Qt::Key_F4) << 0 << "closes";
+        QTest::newRow("Alt+Down") << int(Qt::Key_Down) << int(Qt::AltModifier) << "closes";
+    }
+    void heldKeyNeverPicksACount()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, pressedAgain);
+        WindowDriver w;
+        w.activate();
+        w.menu("MenuModeManuel");
+        QVERIFY(w.clickIfUsable(w.button("ButtonMvt13")));
+        QComboBox *combo = w.count();
+        combo->setFocus();
+        QSignalSpy picked(combo, &QComboBox::activated);
+        QTest::keyClick(combo, Qt::Key_F4);
+        QVERIFY(QTest::qWaitForWindowExposed(combo->view()->window()));
+        QTest::keyClick(combo->view(), Qt::Key_Down);  // on 5
+
+        // The repeats of the key held down, as the platform sends them to
+        // the list (measured under X): a shortcut check, then the press.
+        for (int i = 0; i < 5; ++i) {
+            QWidget *list = QApplication::focusWidget();
+            for (QEvent::Type type : {QEvent::ShortcutOverride, QEvent::KeyPress}) {
+                QKeyEvent repeat(type, key, Qt::KeyboardModifiers(modifiers), QString(), true);
+                QApplication::sendEvent(list, &repeat);
+            }
+            QApplication::processEvents();
+        }
+        QVERIFY(combo->view()->isVisible());
+        QCOMPARE(picked.count(), 0);
+        QCOMPARE(combo->currentText(), QString("4"));
+        QCOMPARE(w.currentPage(), QString("PageManuel"));
+        QCOMPARE(int(w.board().HAUTEUR[3]), 1);
+
+        // Pressed again, the key does what it does in Qt's own list.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        if (pressedAgain == "stays")
+            QVERIFY(combo->view()->isVisible());
+        else
+            QTRY_VERIFY(!combo->view()->isVisible());
+        QCOMPARE(picked.count(), pressedAgain == "picks" ? 1 : 0);
+        QCOMPARE(int(w.board().N), pressedAgain == "picks" ? 5 : 4);
+        combo->hidePopup();
     }
 
     void dropDownIsNamedForScreenReaders()
