@@ -4,6 +4,8 @@
 #include "window_driver.h"
 
 #include <QCheckBox>
+#include <QSignalSpy>
+#include <QTabBar>
 
 namespace {
 
@@ -308,6 +310,42 @@ private slots:
         QCOMPARE(text(w, "LabelIndice"), QString("Impossible : le disque 2 ne peut pas être posé sur le disque 1."));
         QCOMPARE(heights(w), QString("0 1 2"));
         QCOMPARE(text(w, "LabelCoups"), QString("Coups joués : 8 (minimum : 7)"));
+    }
+
+    // H while another page is shown gives the hint but leaves the focus in
+    // sight: Space then plays no move from a button no one sees. Tower keys
+    // there make their move without pressing its unseen button.
+    void hintAndKeysWhileAnotherPageIsShown()
+    {
+        WindowDriver w;
+        w.activate();
+        QTest::keyClick(w.form.get(), Qt::Key_M, Qt::AltModifier);
+        QTabBar *tabs = w.notebook()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(w.notebook()->indexOf(w.find("PageRegles"))).center());
+        QCOMPARE(w.currentPage(), QString("PageRegles"));
+        QTest::mouseClick(w.count(), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(w.count()->view()->window()));
+        QTest::keyClick(w.count()->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!w.count()->view()->isVisible());
+
+        press(w, Qt::Key_H, "h");
+        QVERIFY(text(w, "LabelIndice").startsWith("Indice : Tour 1 --> Tour 2 (disque 1)."));
+        QVERIFY(announced(w).startsWith("Indice : Tour 1 vers Tour 2 (disque 1)."));
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QVERIFY2(focus->isVisible(), qPrintable(focus->objectName()));
+        press(w, Qt::Key_Space, " ");
+        w.count()->hidePopup();  // Space opens the drop-down, which kept the focus
+        QCOMPARE(heights(w), QString("4 0 0"));
+        QCOMPARE(text(w, "LabelCoups"), QString("Coups joués : 0 (minimum : 15)"));
+
+        QSignalSpy pressed(w.button("ButtonMvt12"), &QPushButton::clicked);
+        press(w, Qt::Key_1, "1");
+        press(w, Qt::Key_2, "2");
+        QCOMPARE(heights(w), QString("3 1 0"));
+        QCOMPARE(pressed.count(), 0);
+        QCOMPARE(w.currentPage(), QString("PageRegles"));
+        QVERIFY(QApplication::focusWidget()->isVisible());
     }
 
     // Tab visits every usable control of a page in reading order.

@@ -4,6 +4,7 @@
 
 #include "window_driver.h"
 
+#include <QAccessible>
 #include <QScrollArea>
 #include <QSignalSpy>
 #include <QWheelEvent>
@@ -12,11 +13,21 @@ class KeyboardTest : public QObject {
     Q_OBJECT
 
     static QWidget *focused() { return QApplication::focusWidget(); }
-    static QString focusedName() { return focused() ? focused()->objectName() : QString("(none)"); }
+    // Its object name, else its class (the notebook's tab strip).
+    static QString focusedName()
+    {
+        if (!focused())
+            return "(none)";
+        return focused()->objectName().isEmpty() ? focused()->metaObject()->className() : focused()->objectName();
+    }
 
 private slots:
     // Space held on a button that its own press disables: the presses after
-    // that act nowhere, neither on another button nor on the drop-down.
+    // that act nowhere, neither on another button nor on the drop-down. The
+    // focus rests in the button's place, on nothing a screen reader names
+    // (on the page, Orca said "Mode automatique onglet de page"), and Tab
+    // and Shift+Tab go on from there as from the button; the button is
+    // disabled.
     void repeatedSpaceStopsAtTheEnd_data()
     {
         QTest::addColumn<QString>("mode");
@@ -25,11 +36,14 @@ private slots:
         QTest::addColumn<int>("expectedCursor");
         QTest::addColumn<QString>("expectedHeights");  // manual: the three towers
         QTest::addColumn<QString>("page");
-        QTest::newRow("back from move 1") << "MenuModeAutomatic" << 1 << "ReculeUnMvt" << 0 << "" << "PageAutomatic";
+        QTest::addColumn<QString>("afterTab");
+        QTest::addColumn<QString>("afterBacktab");
+        QTest::newRow("back from move 1") << "MenuModeAutomatic" << 1 << "ReculeUnMvt" << 0 << "" << "PageAutomatic"
+                                          << "AvanceUnMvt" << "BoutonArbre";
         QTest::newRow("forward from move 14") << "MenuModeAutomatic" << 14 << "AvanceUnMvt" << 15 << ""
-                                              << "PageAutomatic";
+                                              << "PageAutomatic" << "CaseDevine" << "ReculeUnMvt";
         QTest::newRow("Tour1 --> Tour 2 at the start") << "MenuModeManuel" << 0 << "ButtonMvt12" << 0 << "3 1 0"
-                                                       << "PageManuel";
+                                                       << "PageManuel" << "ButtonMvt21" << "QTabBar";
     }
     void repeatedSpaceStopsAtTheEnd()
     {
@@ -39,31 +53,47 @@ private slots:
         QFETCH(int, expectedCursor);
         QFETCH(QString, expectedHeights);
         QFETCH(QString, page);
-        WindowDriver w;
-        w.activate();
-        w.menu(qPrintable(mode));
-        for (int i = 0; i < stepsFirst; ++i)
-            QVERIFY(w.clickIfUsable(w.button("AvanceUnMvt")));
-        w.button(button)->setFocus();
-        QCOMPARE(focusedName(), button);
+        QFETCH(QString, afterTab);
+        QFETCH(QString, afterBacktab);
+        for (Qt::Key leave : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            WindowDriver w;
+            w.activate();
+            w.menu(qPrintable(mode));
+            for (int i = 0; i < stepsFirst; ++i)
+                QVERIFY(w.clickIfUsable(w.button("AvanceUnMvt")));
+            w.button(button)->setFocus();
+            QCOMPARE(focusedName(), button);
 
-        for (int press = 0; press < 6; ++press)
-            QTest::keyClick(focused(), Qt::Key_Space);
+            for (int press = 0; press < 6; ++press)
+                QTest::keyClick(focused(), Qt::Key_Space);
 
-        QCOMPARE(focusedName(), page);
-        QCOMPARE(w.currentPage(), page);
-        QCOMPARE(w.count()->currentText(), QString("4"));
-        QVERIFY(!w.count()->view()->isVisible());
-        QCOMPARE(int(w.form->film().PTMVT), expectedCursor);
-        if (!expectedHeights.isEmpty()) {
-            const hanoi::Board &b = w.board();
-            QCOMPARE(QString("%1 %2 %3").arg(b.HAUTEUR[1]).arg(b.HAUTEUR[2]).arg(b.HAUTEUR[3]), expectedHeights);
+            QVERIFY(!w.button(button)->isEnabled());
+            QCOMPARE(w.currentPage(), page);
+            QCOMPARE(w.count()->currentText(), QString("4"));
+            QVERIFY(!w.count()->view()->isVisible());
+            QCOMPARE(int(w.form->film().PTMVT), expectedCursor);
+            if (!expectedHeights.isEmpty()) {
+                const hanoi::Board &b = w.board();
+                QCOMPARE(QString("%1 %2 %3").arg(b.HAUTEUR[1]).arg(b.HAUTEUR[2]).arg(b.HAUTEUR[3]), expectedHeights);
+            }
+            // Enter there does nothing either.
+            QTest::keyClick(focused(), Qt::Key_Return);
+            QCOMPARE(int(w.form->film().PTMVT), expectedCursor);
+
+            QWidget *rest = focused();
+            QVERIFY(rest);
+            QCOMPARE(rest->parentWidget(), w.find(page));
+            QVERIFY(rest->isVisible());
+            QCOMPARE(rest->geometry(), w.button(button)->geometry());
+            QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(rest);
+            QCOMPARE(heard->role(), QAccessible::Whitespace);
+            QCOMPARE(heard->text(QAccessible::Name), QString());
+            QVERIFY(!heard->state().focusable);  // no stop for Tab
+            w.checkDiscWidgetsMatchBoard();
+
+            QTest::keyClick(rest, leave);
+            QCOMPARE(focusedName(), leave == Qt::Key_Tab ? afterTab : afterBacktab);
         }
-        // Enter on the page does nothing either.
-        QTest::keyClick(focused(), Qt::Key_Return);
-        QCOMPARE(int(w.form->film().PTMVT), expectedCursor);
-        QCOMPARE(focusedName(), page);
-        w.checkDiscWidgetsMatchBoard();
     }
 
     void modeCommandsPutTheFocusOnTheFirstButtonToUse()
@@ -115,9 +145,11 @@ private slots:
         w.activate();
         if (manual) {
             w.menu("MenuModeManuel");
-            // 1 -> 3 disables its own button: the focus rests on the page.
-            QVERIFY(w.clickIfUsable(w.button("ButtonMvt13")));
-            QCOMPARE(focusedName(), QString("PageManuel"));
+            // 1 -> 3 disables its own button: the focus rests in its place.
+            w.button("ButtonMvt13")->setFocus();
+            QTest::keyClick(focused(), Qt::Key_Space);
+            QVERIFY(!w.button("ButtonMvt13")->isEnabled());
+            QCOMPARE(focused()->parentWidget(), w.find("PageManuel"));
         }
         QTest::keyClick(w.form.get(), Qt::Key_Alt);
         QVERIFY(!w.form->menuBar()->hasFocus());

@@ -168,10 +168,8 @@ void TForm1::MenuModeManuelClick()
     coach_->start();
     for (int i : kMoveButtonReadingOrder) {
         QPushButton *button = ButtonMvt[kMoveButtonLayouts[i].T1][kMoveButtonLayouts[i].T2];
-        if (button->isEnabled()) {
-            button->setFocus(Qt::OtherFocusReason);
+        if (giveFocusIfShown(button))
             break;
-        }
     }
 }
 
@@ -211,7 +209,7 @@ void TForm1::MenuModeAutomaticClick()
     replay_->record(board_.N);  // stands before the first call; the views follow
     setPageState(PageState::Automatic);
     PageControl1->setVisible(true);
-    AvanceUnMvt->setFocus(Qt::OtherFocusReason);
+    giveFocusIfShown(AvanceUnMvt);
 }
 
 // The step buttons only ask the replay to move; what they show follows from
