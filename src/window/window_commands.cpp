@@ -104,8 +104,9 @@ bool TForm1::keyCommand(const QKeyEvent &key)
     return false;
 }
 
-// A move asked for by tower keys, clicks or a drop: made by its button's
-// handler when the rules allow it, so that it counts and is said as any other; else the hint's line
+// A move asked for by tower keys, clicks, a drop, or the keys that take a
+// move back and play it again: made by its button's handler when the rules
+// allow it, so that it counts and is said as any other; else the hint's line
 // says why not. The handler, not a click: the button may be on a page that
 // is not shown, and no key presses a button out of sight.
 void TForm1::askMove(hanoi::MVT move)
