@@ -4,6 +4,8 @@
 #include "window_driver.h"
 
 #include <QCheckBox>
+#include <QSignalSpy>
+#include <QTabBar>
 
 namespace {
 
@@ -82,21 +84,23 @@ private slots:
         w.menu("MenuModeManuel");
         const struct {
             const char *before;  // move made before asking
+            const char *shown;   // on the hint's line after that move
             const char *says;
             const char *button;  // focused by the hint
         } steps[] = {
-            {nullptr,
+            {nullptr, "",
              "Indice : Tour 1 --> Tour 2 (disque 1). Pour amener le disque 2 sur Tour 3, il faut d'abord "
              "mettre le disque 1 sur Tour 2. Il reste 3 mouvements au minimum.",
              "ButtonMvt12"},
-            {"12", "Indice : Tour 1 --> Tour 3 (disque 2). Il reste 2 mouvements au minimum.", "ButtonMvt13"},
-            {"13", "Indice : Tour 2 --> Tour 3 (disque 1). Il reste 1 mouvement au minimum.", "ButtonMvt23"},
-            {"23", "La tour est sur Tour 3 : il ne reste aucun mouvement.", nullptr},
+            {"12", "", "Indice : Tour 1 --> Tour 3 (disque 2). Il reste 2 mouvements au minimum.", "ButtonMvt13"},
+            {"13", "", "Indice : Tour 2 --> Tour 3 (disque 1). Il reste 1 mouvement au minimum.", "ButtonMvt23"},
+            {"23", "Bravo : la tour est sur Tour 3 en 3 coups, le minimum.",
+             "Le but est atteint : il ne reste aucun mouvement.", nullptr},
         };
         for (const auto &step : steps) {
             if (step.before) {
                 move(w, step.before);
-                QCOMPARE(text(w, "LabelIndice"), QString());  // nothing said unasked
+                QCOMPARE(text(w, "LabelIndice"), QString(step.shown));  // no hint unasked
             }
             hint(w);
             QCOMPARE(text(w, "LabelIndice"), QString(step.says));
@@ -106,17 +110,64 @@ private slots:
         QCOMPARE(text(w, "LabelCoups"), QString("Coups joués : 3 (minimum : 3)"));
     }
 
-    // A completed game is announced by nothing but the count.
-    void completingAGameAnnouncesNothing()
+    // The move that puts the whole tower on Tour 3, whichever way it comes,
+    // says on the hint's line that the game is won, and in how many moves
+    // against the minimum; the announcement of the move says it too. Play
+    // goes on, and the next move empties the line.
+    void aWonGameSaysSo_data()
     {
+        QTest::addColumn<int>("discs");
+        QTest::addColumn<QStringList>("moves");  // "undo": Ctrl+Z
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("said");
+        const QString least1 = "Bravo : la tour est sur Tour 3 en 1 coup, le minimum.";
+        QTest::newRow("one disc, in the least moves")
+            << 1 << QStringList{"13"} << least1 << "Disque 1, Tour 1 vers Tour 3. Coups joués : 1, minimum : 1. " + least1;
+        QTest::newRow("one disc, the long way")
+            << 1 << QStringList{"12", "23"} << "Bravo : la tour est sur Tour 3 en 2 coups ; le minimum est 1."
+            << "Disque 1, Tour 2 vers Tour 3. Coups joués : 2, minimum : 1. Bravo : la tour est sur Tour 3 en 2 "
+               "coups ; le minimum est 1.";
+        QTest::newRow("two discs, in the least moves")
+            << 2 << QStringList{"12", "13", "23"} << "Bravo : la tour est sur Tour 3 en 3 coups, le minimum."
+            << "Disque 1, Tour 2 vers Tour 3. Coups joués : 3, minimum : 3. Bravo : la tour est sur Tour 3 en 3 "
+               "coups, le minimum.";
+        QTest::newRow("the whole tower on Tour 2 is no win")
+            << 1 << QStringList{"12"} << "" << "Disque 1, Tour 1 vers Tour 2. Coups joués : 1, minimum : 1.";
+        QTest::newRow("play goes on after the win")
+            << 1 << QStringList{"13", "31"} << "" << "Disque 1, Tour 3 vers Tour 1. Coups joués : 2, minimum : 1.";
+        QTest::newRow("back on Tour 3 by taking a move back")
+            << 1 << QStringList{"13", "31", "undo"} << least1
+            << "Mouvement annulé : disque 1, Tour 1 vers Tour 3. Coups joués : 1, minimum : 1. " + least1;
+    }
+    void aWonGameSaysSo()
+    {
+        QFETCH(int, discs);
+        QFETCH(QStringList, moves);
+        QFETCH(QString, shown);
+        QFETCH(QString, said);
         WindowDriver w;
-        w.pickCount(1);
+        w.activate();
+        w.pickCount(discs);
         w.menu("MenuModeManuel");
-        move(w, "13");
-        for (QLabel *label : w.find("PageManuel")->findChildren<QLabel *>())
-            if (label->objectName() != "LabelCoups")
-                QCOMPARE(label->text(), QString());
-        QVERIFY(w.button("ButtonMvt31")->isEnabled());  // play goes on
+        for (const QString &m : moves) {
+            if (m == "undo")
+                press(w, Qt::Key_Z, "\x1a", Qt::ControlModifier);
+            else
+                move(w, qPrintable(m));
+            QApplication::processEvents();  // as between two actions
+        }
+        QCOMPARE(text(w, "LabelIndice"), shown);
+        QCOMPARE(announced(w), said);
+        // French typography: a no-break space before the colon and the
+        // semicolon.
+        const QString raw = w.find<QLabel>("LabelIndice")->text();
+        QCOMPARE(raw.count(" :") + raw.count(" ;"), 0);
+        QCOMPARE(raw.count(kNbsp + ":") + raw.count(kNbsp + ";"), shown.count(" :") + shown.count(" ;"));
+        if (w.board().HAUTEUR[3] == discs) {
+            // Play goes on from Tour 3.
+            QVERIFY(w.button("ButtonMvt31")->isEnabled());
+            QVERIFY(w.button("ButtonMvt32")->isEnabled());
+        }
     }
 
     void guessingTheNextMove()
@@ -308,6 +359,134 @@ private slots:
         QCOMPARE(text(w, "LabelIndice"), QString("Impossible : le disque 2 ne peut pas être posé sur le disque 1."));
         QCOMPARE(heights(w), QString("0 1 2"));
         QCOMPARE(text(w, "LabelCoups"), QString("Coups joués : 8 (minimum : 7)"));
+    }
+
+    // Ctrl+Z takes the last move back, Ctrl+Shift+Z and Ctrl+Y play it
+    // again, each as a move of its button: the buttons follow, the count is
+    // that of the game as it now stands, and each is said. A new move drops
+    // what could be played again; a new game or a new count empties both.
+    void takingMovesBackAndPlayingThemAgain_data()
+    {
+        QTest::addColumn<QStringList>("actions");  // moves, "^Z", "^+Z", "^Y", "new", "count"
+        QTest::addColumn<QString>("heights");
+        QTest::addColumn<int>("made");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("usable");  // the move buttons enabled, "*" when not shown
+        const QString redo12 = "Mouvement rejoué : disque 1, Tour 1 vers Tour 2. Coups joués : 1, minimum : 15.";
+        QTest::newRow("a move taken back")
+            << QStringList{"12", "^Z"} << "4 0 0" << 0
+            << "Mouvement annulé : disque 1, Tour 2 vers Tour 1. Coups joués : 0, minimum : 15." << "12 13";
+        QTest::newRow("played again by Ctrl+Shift+Z")
+            << QStringList{"12", "^Z", "^+Z"} << "3 1 0" << 1 << redo12 << "13 21 23";
+        QTest::newRow("two taken back, one played again by Ctrl+Y")
+            << QStringList{"12", "13", "^Z", "^Z", "^Y"} << "3 1 0" << 1 << redo12 << "13 21 23";
+        QTest::newRow("nothing to take back") << QStringList{"^Z"} << "4 0 0" << 0 << "Rien à annuler." << "12 13";
+        QTest::newRow("all taken back") << QStringList{"12", "^Z", "^Z"} << "4 0 0" << 0 << "Rien à annuler."
+                                        << "12 13";
+        QTest::newRow("nothing to play again") << QStringList{"12", "^+Z"} << "3 1 0" << 1 << "Rien à rejouer."
+                                               << "13 21 23";
+        QTest::newRow("a new move drops what could be played again")
+            << QStringList{"12", "13", "^Z", "23", "^Y"} << "3 0 1" << 2 << "Rien à rejouer." << "12 31 32";
+        QTest::newRow("the reverse move by hand is a move of its own")
+            << QStringList{"12", "21", "^Z"} << "3 1 0" << 1
+            << "Mouvement annulé : disque 1, Tour 1 vers Tour 2. Coups joués : 1, minimum : 15." << "13 21 23";
+        QTest::newRow("a new game has nothing to play again")
+            << QStringList{"12", "^Z", "new", "^Y"} << "4 0 0" << 0 << "Rien à rejouer." << "12 13";
+        QTest::newRow("a new game has nothing to take back")
+            << QStringList{"12", "new", "^Z"} << "4 0 0" << 0 << "Rien à annuler." << "12 13";
+        // No game by hand after a count is picked: the keys do nothing.
+        QTest::newRow("a new count")
+            << QStringList{"12", "count", "^Z"} << "4 0 0" << 0
+            << "Disque 1, Tour 1 vers Tour 2. Coups joués : 1, minimum : 15." << "*";
+    }
+    void takingMovesBackAndPlayingThemAgain()
+    {
+        QFETCH(QStringList, actions);
+        QFETCH(QString, heights);
+        QFETCH(int, made);
+        QFETCH(QString, said);
+        QFETCH(QString, usable);
+        WindowDriver w;
+        w.activate();
+        w.menu("MenuModeManuel");
+        for (const QString &a : actions) {
+            if (a == "^Z")
+                press(w, Qt::Key_Z, "\x1a", Qt::ControlModifier);
+            else if (a == "^+Z")
+                press(w, Qt::Key_Z, "\x1a", Qt::ControlModifier | Qt::ShiftModifier);
+            else if (a == "^Y")
+                press(w, Qt::Key_Y, "\x19", Qt::ControlModifier);
+            else if (a == "new")
+                w.menu("MenuModeManuel");
+            else if (a == "count")
+                w.pickCount(4);
+            else
+                move(w, qPrintable(a));
+            QApplication::processEvents();
+        }
+        QCOMPARE(CoachingTest::heights(w), heights);
+        QCOMPARE(text(w, "LabelCoups"), QString("Coups joués : %1 (minimum : 15)").arg(made));
+        QCOMPARE(announced(w), said);
+        if (usable != "*") {
+            QStringList enabled;
+            for (const char *m : {"12", "13", "21", "23", "31", "32"})
+                if (w.button(QString("ButtonMvt") + m)->isEnabled())
+                    enabled << m;
+            QCOMPARE(enabled.join(' '), usable);
+        }
+        w.checkDiscWidgetsMatchBoard();
+    }
+
+    // In the replay Ctrl+Z and Ctrl+Y step nothing and say nothing.
+    void historyKeysOnlyInManualMode()
+    {
+        WindowDriver w;
+        w.activate();
+        w.menu("MenuModeAutomatic");
+        QTest::mouseClick(w.button("AvanceUnMvt"), Qt::LeftButton);
+        QApplication::processEvents();
+        const QString before = announced(w);
+        QVERIFY(!before.isEmpty());
+        press(w, Qt::Key_Z, "\x1a", Qt::ControlModifier);
+        press(w, Qt::Key_Y, "\x19", Qt::ControlModifier);
+        QCOMPARE(int(w.form->film().PTMVT), 1);
+        QCOMPARE(announced(w), before);
+    }
+
+    // H while another page is shown gives the hint but leaves the focus in
+    // sight: Space then plays no move from a button no one sees. Tower keys
+    // there make their move without pressing its unseen button.
+    void hintAndKeysWhileAnotherPageIsShown()
+    {
+        WindowDriver w;
+        w.activate();
+        QTest::keyClick(w.form.get(), Qt::Key_M, Qt::AltModifier);
+        QTabBar *tabs = w.notebook()->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(w.notebook()->indexOf(w.find("PageRegles"))).center());
+        QCOMPARE(w.currentPage(), QString("PageRegles"));
+        QTest::mouseClick(w.count(), Qt::LeftButton);
+        QVERIFY(QTest::qWaitForWindowExposed(w.count()->view()->window()));
+        QTest::keyClick(w.count()->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!w.count()->view()->isVisible());
+
+        press(w, Qt::Key_H, "h");
+        QVERIFY(text(w, "LabelIndice").startsWith("Indice : Tour 1 --> Tour 2 (disque 1)."));
+        QVERIFY(announced(w).startsWith("Indice : Tour 1 vers Tour 2 (disque 1)."));
+        QWidget *focus = QApplication::focusWidget();
+        QVERIFY(focus);
+        QVERIFY2(focus->isVisible(), qPrintable(focus->objectName()));
+        press(w, Qt::Key_Space, " ");
+        w.count()->hidePopup();  // Space opens the drop-down, which kept the focus
+        QCOMPARE(heights(w), QString("4 0 0"));
+        QCOMPARE(text(w, "LabelCoups"), QString("Coups joués : 0 (minimum : 15)"));
+
+        QSignalSpy pressed(w.button("ButtonMvt12"), &QPushButton::clicked);
+        press(w, Qt::Key_1, "1");
+        press(w, Qt::Key_2, "2");
+        QCOMPARE(heights(w), QString("3 1 0"));
+        QCOMPARE(pressed.count(), 0);
+        QCOMPARE(w.currentPage(), QString("PageRegles"));
+        QVERIFY(QApplication::focusWidget()->isVisible());
     }
 
     // Tab visits every usable control of a page in reading order.

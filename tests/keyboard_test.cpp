@@ -5,18 +5,30 @@
 #include "replay/replay.h"
 #include "window_driver.h"
 
+#include <QAccessible>
 #include <QScrollArea>
+#include <QSignalSpy>
 #include <QWheelEvent>
 
 class KeyboardTest : public QObject {
     Q_OBJECT
 
     static QWidget *focused() { return QApplication::focusWidget(); }
-    static QString focusedName() { return focused() ? focused()->objectName() : QString("(none)"); }
+    // Its object name, else its class (the notebook's tab strip).
+    static QString focusedName()
+    {
+        if (!focused())
+            return "(none)";
+        return focused()->objectName().isEmpty() ? focused()->metaObject()->className() : focused()->objectName();
+    }
 
 private slots:
     // Space held on a button that its own press disables: the presses after
-    // that act nowhere, neither on another button nor on the drop-down.
+    // that act nowhere, neither on another button nor on the drop-down. The
+    // focus rests in the button's place, on nothing a screen reader names
+    // (on the page, Orca said "Mode automatique onglet de page"), and Tab
+    // and Shift+Tab go on from there as from the button; the button is
+    // disabled.
     void repeatedSpaceStopsAtTheEnd_data()
     {
         QTest::addColumn<QString>("mode");
@@ -25,11 +37,14 @@ private slots:
         QTest::addColumn<int>("expectedCursor");
         QTest::addColumn<QString>("expectedHeights");  // manual: the three towers
         QTest::addColumn<QString>("page");
-        QTest::newRow("back from move 1") << "MenuModeAutomatic" << 1 << "ReculeUnMvt" << 0 << "" << "PageAutomatic";
+        QTest::addColumn<QString>("afterTab");
+        QTest::addColumn<QString>("afterBacktab");
+        QTest::newRow("back from move 1") << "MenuModeAutomatic" << 1 << "ReculeUnMvt" << 0 << "" << "PageAutomatic"
+                                          << "AvanceUnMvt" << "BoutonArbre";
         QTest::newRow("forward from move 14") << "MenuModeAutomatic" << 14 << "AvanceUnMvt" << 15 << ""
-                                              << "PageAutomatic";
+                                              << "PageAutomatic" << "CaseDevine" << "ReculeUnMvt";
         QTest::newRow("Tour1 --> Tour 2 at the start") << "MenuModeManuel" << 0 << "ButtonMvt12" << 0 << "3 1 0"
-                                                       << "PageManuel";
+                                                       << "PageManuel" << "ButtonMvt21" << "QTabBar";
     }
     void repeatedSpaceStopsAtTheEnd()
     {
@@ -39,31 +54,47 @@ private slots:
         QFETCH(int, expectedCursor);
         QFETCH(QString, expectedHeights);
         QFETCH(QString, page);
-        WindowDriver w;
-        w.activate();
-        w.menu(qPrintable(mode));
-        for (int i = 0; i < stepsFirst; ++i)
-            QVERIFY(w.clickIfUsable(w.button("AvanceUnMvt")));
-        w.button(button)->setFocus();
-        QCOMPARE(focusedName(), button);
+        QFETCH(QString, afterTab);
+        QFETCH(QString, afterBacktab);
+        for (Qt::Key leave : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            WindowDriver w;
+            w.activate();
+            w.menu(qPrintable(mode));
+            for (int i = 0; i < stepsFirst; ++i)
+                QVERIFY(w.clickIfUsable(w.button("AvanceUnMvt")));
+            w.button(button)->setFocus();
+            QCOMPARE(focusedName(), button);
 
-        for (int press = 0; press < 6; ++press)
-            QTest::keyClick(focused(), Qt::Key_Space);
+            for (int press = 0; press < 6; ++press)
+                QTest::keyClick(focused(), Qt::Key_Space);
 
-        QCOMPARE(focusedName(), page);
-        QCOMPARE(w.currentPage(), page);
-        QCOMPARE(w.count()->currentText(), QString("4"));
-        QVERIFY(!w.count()->view()->isVisible());
-        QCOMPARE(int(w.form->film().PTMVT), expectedCursor);
-        if (!expectedHeights.isEmpty()) {
-            const hanoi::Board &b = w.board();
-            QCOMPARE(QString("%1 %2 %3").arg(b.HAUTEUR[1]).arg(b.HAUTEUR[2]).arg(b.HAUTEUR[3]), expectedHeights);
+            QVERIFY(!w.button(button)->isEnabled());
+            QCOMPARE(w.currentPage(), page);
+            QCOMPARE(w.count()->currentText(), QString("4"));
+            QVERIFY(!w.count()->view()->isVisible());
+            QCOMPARE(int(w.form->film().PTMVT), expectedCursor);
+            if (!expectedHeights.isEmpty()) {
+                const hanoi::Board &b = w.board();
+                QCOMPARE(QString("%1 %2 %3").arg(b.HAUTEUR[1]).arg(b.HAUTEUR[2]).arg(b.HAUTEUR[3]), expectedHeights);
+            }
+            // Enter there does nothing either.
+            QTest::keyClick(focused(), Qt::Key_Return);
+            QCOMPARE(int(w.form->film().PTMVT), expectedCursor);
+
+            QWidget *rest = focused();
+            QVERIFY(rest);
+            QCOMPARE(rest->parentWidget(), w.find(page));
+            QVERIFY(rest->isVisible());
+            QCOMPARE(rest->geometry(), w.button(button)->geometry());
+            QAccessibleInterface *heard = QAccessible::queryAccessibleInterface(rest);
+            QCOMPARE(heard->role(), QAccessible::Whitespace);
+            QCOMPARE(heard->text(QAccessible::Name), QString());
+            QVERIFY(!heard->state().focusable);  // no stop for Tab
+            w.checkDiscWidgetsMatchBoard();
+
+            QTest::keyClick(rest, leave);
+            QCOMPARE(focusedName(), leave == Qt::Key_Tab ? afterTab : afterBacktab);
         }
-        // Enter on the page does nothing either.
-        QTest::keyClick(focused(), Qt::Key_Return);
-        QCOMPARE(int(w.form->film().PTMVT), expectedCursor);
-        QCOMPARE(focusedName(), page);
-        w.checkDiscWidgetsMatchBoard();
     }
 
     void modeCommandsPutTheFocusOnTheFirstButtonToUse()
@@ -115,9 +146,11 @@ private slots:
         w.activate();
         if (manual) {
             w.menu("MenuModeManuel");
-            // 1 -> 3 disables its own button: the focus rests on the page.
-            QVERIFY(w.clickIfUsable(w.button("ButtonMvt13")));
-            QCOMPARE(focusedName(), QString("PageManuel"));
+            // 1 -> 3 disables its own button: the focus rests in its place.
+            w.button("ButtonMvt13")->setFocus();
+            QTest::keyClick(focused(), Qt::Key_Space);
+            QVERIFY(!w.button("ButtonMvt13")->isEnabled());
+            QCOMPARE(focused()->parentWidget(), w.find("PageManuel"));
         }
         QTest::keyClick(w.form.get(), Qt::Key_Alt);
         QVERIFY(!w.form->menuBar()->hasFocus());
@@ -132,9 +165,10 @@ private slots:
             QCOMPARE(w.find<QLabel>("LabelCoups")->text().replace(QChar(0x00A0), ' '),
                      QString("Coups joués : 1 (minimum : 15)"));
         } else {
-            // The key went to the drop-down, which has the focus at start
-            // and opens its list.
-            QVERIFY(w.count()->view()->isVisible());
+            // The key went to the drop-down, which has the focus at start:
+            // Space opens its list, Enter does not.
+            QCOMPARE(w.count()->view()->isVisible(), key == Qt::Key_Space);
+            QCOMPARE(w.count()->currentText(), QString("4"));
             w.count()->hidePopup();
         }
     }
@@ -210,9 +244,13 @@ private slots:
         QVERIFY(w.clickIfUsable(w.button("ButtonMvt13")));
         QComboBox *combo = w.count();
         combo->setFocus();
+        // Enter does not open the list: twice, it would then pick the count
+        // shown and throw the game away.
         for (int key : {Qt::Key_Down, Qt::Key_Up, Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_Home, Qt::Key_End,
-                        Qt::Key_9, Qt::Key_H})
+                        Qt::Key_9, Qt::Key_H, Qt::Key_Return, Qt::Key_Return, Qt::Key_Enter, Qt::Key_Enter}) {
             QTest::keyClick(combo, Qt::Key(key));
+            QVERIFY2(!combo->view()->isVisible(), qPrintable(QKeySequence(key).toString()));
+        }
         QCOMPARE(combo->currentText(), QString("4"));
         QCOMPARE(w.currentPage(), QString("PageManuel"));
         QCOMPARE(int(w.board().HAUTEUR[3]), 1);
@@ -220,7 +258,7 @@ private slots:
 
         // Each opening key shows the list; Escape closes it unchanged.
         const QList<QPair<int, Qt::KeyboardModifiers>> openers{
-            {Qt::Key_Down, Qt::AltModifier}, {Qt::Key_F4, {}}, {Qt::Key_Space, {}}, {Qt::Key_Return, {}}};
+            {Qt::Key_Down, Qt::AltModifier}, {Qt::Key_F4, {}}, {Qt::Key_Space, {}}};
         for (const auto &[key, modifiers] : openers) {
             QTest::keyClick(combo, Qt::Key(key), modifiers);
             QVERIFY(QTest::qWaitForWindowExposed(combo->view()->window()));
@@ -320,6 +358,63 @@ private slots:
         QCOMPARE(replay.instruction(), 0u);
         QVERIFY(announced().startsWith("Début : "));
         QCOMPARE(w.count()->currentText(), QString("4"));
+    }
+
+    // A key held down opens the list and its repeats reach the list: none
+    // of them picks, though Enter pressed again does; F4 and Alt+Down close
+    // the list unchanged, Space leaves it open, as in Qt's own drop-down.
+    void heldKeyNeverPicksACount_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("pressedAgain");  // "picks", "closes" or "stays"
+        QTest::newRow("Enter") << int(Qt::Key_Return) << 0 << "picks";
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << "picks";
+        QTest::newRow("Space") << int(Qt::Key_Space) << 0 << "stays";
+        QTest::newRow("F4") << int(Qt::Key_F4) << 0 << "closes";
+        QTest::newRow("Alt+Down") << int(Qt::Key_Down) << int(Qt::AltModifier) << "closes";
+    }
+    void heldKeyNeverPicksACount()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, pressedAgain);
+        WindowDriver w;
+        w.activate();
+        w.menu("MenuModeManuel");
+        QVERIFY(w.clickIfUsable(w.button("ButtonMvt13")));
+        QComboBox *combo = w.count();
+        combo->setFocus();
+        QSignalSpy picked(combo, &QComboBox::activated);
+        QTest::keyClick(combo, Qt::Key_F4);
+        QVERIFY(QTest::qWaitForWindowExposed(combo->view()->window()));
+        QTest::keyClick(combo->view(), Qt::Key_Down);  // on 5
+
+        // The repeats of the key held down, as the platform sends them to
+        // the list (measured under X): a shortcut check, then the press.
+        for (int i = 0; i < 5; ++i) {
+            QWidget *list = QApplication::focusWidget();
+            for (QEvent::Type type : {QEvent::ShortcutOverride, QEvent::KeyPress}) {
+                QKeyEvent repeat(type, key, Qt::KeyboardModifiers(modifiers), QString(), true);
+                QApplication::sendEvent(list, &repeat);
+            }
+            QApplication::processEvents();
+        }
+        QVERIFY(combo->view()->isVisible());
+        QCOMPARE(picked.count(), 0);
+        QCOMPARE(combo->currentText(), QString("4"));
+        QCOMPARE(w.currentPage(), QString("PageManuel"));
+        QCOMPARE(int(w.board().HAUTEUR[3]), 1);
+
+        // Pressed again, the key does what it does in Qt's own list.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        if (pressedAgain == "stays")
+            QVERIFY(combo->view()->isVisible());
+        else
+            QTRY_VERIFY(!combo->view()->isVisible());
+        QCOMPARE(picked.count(), pressedAgain == "picks" ? 1 : 0);
+        QCOMPARE(int(w.board().N), pressedAgain == "picks" ? 5 : 4);
+        combo->hidePopup();
     }
 
     void dropDownIsNamedForScreenReaders()

@@ -35,7 +35,7 @@ QString moveCountText(int made, std::uint32_t minimum)
 QString hintText(const hanoi::ShortestSolution &s)
 {
     if (s.remaining == 0)
-        return "La tour est sur Tour 3" + colon() + " il ne reste aucun mouvement.";
+        return "Le but est atteint" + colon() + " il ne reste aucun mouvement.";
     QString text = QString("Indice%1 %2 (disque %3).").arg(colon(), moveText(s.from, s.to)).arg(s.disc);
     // Why, from the largest misplaced disc down to the one that moves: each
     // must wait until the smaller discs have cleared the way.
@@ -55,6 +55,24 @@ QString hintText(const hanoi::ShortestSolution &s)
     text += s.remaining == 1 ? QString(" Il reste 1 mouvement au minimum.")
                              : QString(" Il reste %1 mouvements au minimum.").arg(s.remaining);
     return text;
+}
+
+QString wonText(int made, std::uint32_t minimum)
+{
+    QString text = "Bravo" + colon() + QString(" la tour est sur Tour 3 en %1 %2").arg(made).arg(made == 1 ? "coup" : "coups");
+    if (std::uint32_t(made) == minimum)
+        return text + ", le minimum.";
+    return text + semicolon() + QString(" le minimum est %1.").arg(minimum);
+}
+
+QString nothingToUndoText()
+{
+    return QStringLiteral("Rien \u00e0 annuler.");
+}
+
+QString nothingToRedoText()
+{
+    return QStringLiteral("Rien \u00e0 rejouer.");
 }
 
 QString forbiddenMoveText(hanoi::TOUR from, hanoi::TOUR to, const hanoi::Board &board)

@@ -18,6 +18,16 @@ QString moveCountText(int made, std::uint32_t minimum);
 // how many moves are left at the least.
 QString hintText(const hanoi::ShortestSolution &s);
 
+// The hint's line once the whole tower is on Tour 3: "Bravo : la tour est
+// sur Tour 3 en 15 coups, le minimum." or "... en 19 coups ; le minimum est
+// 15."
+QString wonText(int made, std::uint32_t minimum);
+
+// What Ctrl+Z and Ctrl+Shift+Z say when there is no move to take back or to
+// play again.
+QString nothingToUndoText();
+QString nothingToRedoText();
+
 // Why a typed move is refused: its source tower is empty, or its disc is
 // larger than the one it would be put on.
 QString forbiddenMoveText(hanoi::TOUR from, hanoi::TOUR to, const hanoi::Board &board);

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <optional>
+
 namespace {
 
 // Beside the move buttons: the count and a typed source between the
@@ -21,6 +23,19 @@ constexpr CoachLayout kBeside{{210, 30, 250, 20}, {616, 30, 200, 20}, {210, 82, 
 // Below them, when a larger font leaves no room between the columns.
 constexpr CoachLayout kBelow{{70, 118, 400, 20}, {476, 118, 200, 20}, {70, 146, 120, 25}, {210, 150, 860, 60}};
 const char *const kIndice = "Indice";
+
+// Ctrl+Z takes the last move back; Ctrl+Shift+Z and Ctrl+Y play it again,
+// as do the platform's own keys for these.
+std::optional<hanoi::PlayedPath::Step> historyStep(const QKeyEvent &key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
+    const bool ctrl = modifiers == Qt::ControlModifier, ctrlShift = modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+    if ((key.key() == Qt::Key_Z && ctrl) || key.matches(QKeySequence::Undo))
+        return hanoi::PlayedPath::Step::TakenBack;
+    if ((key.key() == Qt::Key_Z && ctrlShift) || (key.key() == Qt::Key_Y && ctrl) || key.matches(QKeySequence::Redo))
+        return hanoi::PlayedPath::Step::PlayedAgain;
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -36,29 +51,32 @@ ManualCoach::ManualCoach(QWidget *page, const hanoi::Board &board) : QObject(pag
 
 void ManualCoach::showCount()
 {
-    LabelCoups->setText(moveCountText(movesMade_, (1u << board_.N) - 1));
+    LabelCoups->setText(moveCountText(movesMade(), (1u << board_.N) - 1));
 }
 
 void ManualCoach::start()
 {
-    movesMade_ = 0;
     path_.start(hanoi::indexOf(board_));
     showCount();
     LabelIndice->clear();
     forgetSource();
 }
 
-void ManualCoach::moveMade()
+ManualCoach::MoveMade ManualCoach::moveMade(hanoi::MVT move)
 {
-    ++movesMade_;
-    path_.add(hanoi::indexOf(board_));
+    MoveMade made{path_.add(move, hanoi::indexOf(board_)), QString()};
     showCount();
-    LabelIndice->clear();
+    // Whichever way the last disc came onto Tour 3, the game is won.
+    if (board_.HAUTEUR[3] == board_.N)
+        made.won = wonText(movesMade(), (1u << board_.N) - 1);
+    LabelIndice->setText(made.won);
     forgetSource();
+    return made;
 }
 
 void ManualCoach::moveRefused(hanoi::TOUR T1, hanoi::TOUR T2)
 {
+    path_.nextIs(hanoi::PlayedPath::Step::Played);
     LabelIndice->setText(forbiddenMoveText(T1, T2, board_));
     emit said(LabelIndice->text());
 }
@@ -95,6 +113,17 @@ bool ManualCoach::keyPressed(const QKeyEvent &key, hanoi::MVT &move)
     forgetSource();
     if (key.key() == Qt::Key_H && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
         BoutonIndice->click();
+        return true;
+    }
+    if (const std::optional<hanoi::PlayedPath::Step> step = historyStep(key)) {
+        const bool back = *step == hanoi::PlayedPath::Step::TakenBack;
+        const hanoi::MVT asked = back ? path_.undoMove() : path_.redoMove();
+        if (!asked.T1) {
+            emit said(back ? nothingToUndoText() : nothingToRedoText());
+            return true;
+        }
+        path_.nextIs(*step);
+        move = asked;
         return true;
     }
     return false;

@@ -1,6 +1,7 @@
 #include "speech/announcer.h"
 
 #include "speech/count_drop_down_accessible.h"
+#include "widgets/focus.h"
 #include "widgets/notebook_page.h"
 
 #include <QAccessible>
@@ -25,6 +26,10 @@ QAccessibleInterface *roles(const QString &, QObject *object)
         return nullptr;
     if (object->objectName() == QLatin1String(kNotificationName))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Notification);
+    // Where the focus of a disabled control rests: white space, a filler
+    // to AT-SPI, whose role Orca does not say; it has no name either.
+    if (object->objectName() == QLatin1String(kFocusRestName))
+        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Whitespace);
     if (object->objectName() == QLatin1String(kExecutionWindowName)
         || object->objectName() == QLatin1String(kGraphWindowName))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);

@@ -36,9 +36,14 @@ QString spokenText(QString shown)
     return shown;
 }
 
-QString spokenMove(hanoi::DISQUE disc, hanoi::MVT move, int made, std::uint32_t minimum)
+QString spokenMove(hanoi::DISQUE disc, hanoi::MVT move, int made, std::uint32_t minimum,
+                   hanoi::PlayedPath::Step step)
 {
-    return QString("Disque %1, Tour %2 vers Tour %3. Coups jou\u00e9s : %4, minimum : %5.")
+    const char *how = step == hanoi::PlayedPath::Step::TakenBack     ? "Mouvement annul\u00e9 : disque"
+                      : step == hanoi::PlayedPath::Step::PlayedAgain ? "Mouvement rejou\u00e9 : disque"
+                                                                      : "Disque";
+    return QString("%1 %2, Tour %3 vers Tour %4. Coups jou\u00e9s : %5, minimum : %6.")
+        .arg(QString::fromUtf8(how))
         .arg(disc)
         .arg(move.T1)
         .arg(move.T2)

@@ -3,10 +3,10 @@
 
 #include <QWidget>
 
-// The page takes the keyboard focus when the control holding it is disabled
-// (a move button whose move is no longer legal, a step button at the end of
-// the replay). A plain widget repaints itself, and every control on it, each
-// time it gains or loses the focus; a page shows no focus, so it does not.
+// The page can take the keyboard focus: the notebook gives it the focus when
+// it shows it and nothing on it can take it. A plain widget repaints itself,
+// and every control on it, each time it gains or loses the focus; a page
+// shows no focus, so it does not.
 class NotebookPage : public QWidget {
 public:
     using QWidget::QWidget;

@@ -168,10 +168,8 @@ void TForm1::MenuModeManuelClick()
     coach_->start();
     for (int i : kMoveButtonReadingOrder) {
         QPushButton *button = ButtonMvt[kMoveButtonLayouts[i].T1][kMoveButtonLayouts[i].T2];
-        if (button->isEnabled()) {
-            button->setFocus(Qt::OtherFocusReason);
+        if (giveFocusIfShown(button))
             break;
-        }
     }
 }
 
@@ -182,9 +180,10 @@ void TForm1::ButtonMvtClick(TOUR T1, TOUR T2)
     client_->setGlideMs(0);
     MAJBOUTONS();
 
-    coach_->moveMade();
+    const ManualCoach::MoveMade made = coach_->moveMade({T1, T2});
     announcer_->say(spokenMove(board_.PLANCHE[T2][board_.HAUTEUR[T2]], {T1, T2}, coach_->movesMade(),
-                               (1u << board_.N) - 1));
+                               (1u << board_.N) - 1, made.step));
+    announcer_->say(spokenText(made.won));
 }
 
 // The user picked a number of discs: abandon the game or replay under way and
@@ -195,6 +194,7 @@ void TForm1::NbDisquesChange()
     client_->showDiscs(board_.N);
     board_.EMPILE();
     setPageState(PageState::Idle);
+    coach_->start();  // the game by hand is over: nothing left to take back
     guessing_->restart();
     FenetreAppels->restartGuesses();
 }
@@ -212,7 +212,7 @@ void TForm1::MenuModeAutomaticClick()
     replay_->record(board_.N);  // stands before the first call; the views follow
     setPageState(PageState::Automatic);
     PageControl1->setVisible(true);
-    AvanceUnMvt->setFocus(Qt::OtherFocusReason);
+    giveFocusIfShown(AvanceUnMvt);
     // Coming into the mode, the page and its button are heard; once in it,
     // nothing else says that the solution started again.
     if (again)

@@ -106,7 +106,7 @@ void TForm1::createExecutionWindow()
 
 // The graph window has contents built when first shown. It follows the
 // board, whatever put a disc down, the replay and the mode. A click there on
-// a position one move away is that move's button; its keys are those of the
+// a position one move away makes that move, as its button does; its keys are those of the
 // main window, with its own for zooming.
 void TForm1::createGraphWindow()
 {
@@ -116,7 +116,7 @@ void TForm1::createGraphWindow()
     connect(replay_, &Replay::changed, FenetreGraphe, &GraphWindow::follow);
     connect(FenetreGraphe, &GraphWindow::moveAsked, this, [this](TOUR T1, TOUR T2) {
         if (pageState_ == PageState::Manual && ButtonMvt[T1][T2]->isEnabled())
-            ButtonMvt[T1][T2]->click();
+            ButtonMvtClick(T1, T2);
     });
     new WindowKeys(FenetreGraphe, [this](const QKeyEvent &key) { return graphWindowKey(key); });
 }

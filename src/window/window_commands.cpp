@@ -108,13 +108,15 @@ bool TForm1::keyCommand(const QKeyEvent &key)
     return false;
 }
 
-// A move asked for by tower keys, clicks or a drop: made by its button when
-// the rules allow it, so that it counts and is said as any other; else the
-// hint's line says why not.
+// A move asked for by tower keys, clicks, a drop, or the keys that take a
+// move back and play it again: made by its button's handler when the rules
+// allow it, so that it counts and is said as any other; else the hint's line
+// says why not. The handler, not a click: the button may be on a page that
+// is not shown, and no key presses a button out of sight.
 void TForm1::askMove(hanoi::MVT move)
 {
     if (ButtonMvt[move.T1][move.T2]->isEnabled())
-        ButtonMvt[move.T1][move.T2]->click();
+        ButtonMvtClick(move.T1, move.T2);
     else
         coach_->moveRefused(move.T1, move.T2);
 }

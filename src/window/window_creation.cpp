@@ -12,6 +12,7 @@
 #include "speech/announcer.h"
 #include "speech/spoken_texts.h"
 #include "widgets/count_drop_down.h"
+#include "widgets/focus.h"
 #include "widgets/layout_fit.h"
 #include "widgets/notebook.h"
 #include "widgets/page_background.h"
@@ -168,8 +169,9 @@ void TForm1::connectManualPage()
 {
     for (const MoveButtonLayout &b : kMoveButtonLayouts)
         connect(ButtonMvt[b.T1][b.T2], &QPushButton::clicked, this, [this, b] { ButtonMvtClick(b.T1, b.T2); });
-    connect(coach_, &ManualCoach::hinted, this,
-            [this](TOUR T1, TOUR T2) { ButtonMvt[T1][T2]->setFocus(Qt::OtherFocusReason); });
+    // Only while the manual page is shown: else Space would make the move
+    // from a button no one sees.
+    connect(coach_, &ManualCoach::hinted, this, [this](TOUR T1, TOUR T2) { giveFocusIfShown(ButtonMvt[T1][T2]); });
     connect(coach_, &ManualCoach::said, this, [this](const QString &text) { announcer_->say(spokenText(text)); });
     connect(coach_, &ManualCoach::sourceChanged, client_, &BoardView::markSource);
 

@@ -81,11 +81,27 @@ SESSION += [(["space"], "the guessing game unticked", 1.5, None),
             (["p"], "started again at Très rapide", 3.0, r"Lecture, vitesse très rapide\. Les mouvements"),
             (["p"], "started again a second time", 3.0, r"Lecture, vitesse très rapide\. Les mouvements")]
 
+# A focused button that its own press disables: the focus stays in its
+# place, and nothing is said of where it went. Alt+A puts the focus on the
+# forward step; Ctrl+Right three times plays the calls of moves 1 to 7, 8,
+# and 9 to 15, and the forward step becomes "Fin". Alt+M puts it on
+# "Tour 1 vers Tour 2", whose move then is no longer legal.
+SESSION += [(["alt+a"], "automatic mode again", 2.0, None),
+            (["ctrl+Right"] * 3, "the forward step disabled at the end", 2.0, r"Mouvement 15 sur 15"),
+            (["alt+m"], "manual mode again", 2.0, None),
+            (["space"], "a move button disabled by its move", 2.0,
+             r"Disque 1, Tour 1 vers Tour 2\. Coups joués : 1, minimum : 15\.")]
+
 SESSION += [(["ctrl+q"], "quitting", 1.0, None)]
 
 # What Orca must never say: the role of an unnamed layered pane, heard when
 # the focus came onto a notebook page.
 NEVER_SAID = ["panneau superposé"]
+# What Orca must not say after an action: the focus leaving a disabled
+# button for the page, "Mode automatique onglet de page", or for anything
+# else Orca names.
+NOT_SAID_AFTER = {"the forward step disabled at the end": r"onglet|Mode automatique|bouton",
+                  "a move button disabled by its move": r"onglet|Mode manuel|bouton"}
 
 
 def heard_since(transcript, offset):
@@ -217,6 +233,14 @@ def check(log_file, presses_file):
             missing.append(what)
             print(f"FAIL: {what}: Orca did not say {shown}; it said: "
                   + (" | ".join(text for _, text in said) or "nothing"))
+        if what in NOT_SAID_AFTER:
+            unwanted = re.compile(NOT_SAID_AFTER[what])
+            heard = [text for _, text in said if unwanted.search(text)]
+            if heard:
+                missing.append(f"{what}: not /{NOT_SAID_AFTER[what]}/")
+                print(f"FAIL: {what}: Orca said /{NOT_SAID_AFTER[what]}/: " + " | ".join(heard))
+            else:
+                print(f"ok: {what}: Orca did not say /{NOT_SAID_AFTER[what]}/")
 
     for words in NEVER_SAID:
         heard = [text for _, text in spoken if words in text]
