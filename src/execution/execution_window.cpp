@@ -324,11 +324,21 @@ bool ExecutionWindow::eventFilter(QObject *watched, QEvent *event)
     return QWidget::eventFilter(watched, event);
 }
 
+// Made when first needed, so that start-up pays nothing for it; and before
+// the window shows: controls added to a shown window show only once the
+// events queued meanwhile are handled, and a window activated before them
+// (under a screen reader, which holds each key back, when the button that
+// opens it is pressed with Space) would ask to focus a hidden step, and be
+// left with no focus at all, its keys dead.
+void ExecutionWindow::setVisible(bool visible)
+{
+    if (visible && !tree_)
+        createContents();
+    QWidget::setVisible(visible);
+}
+
 void ExecutionWindow::showEvent(QShowEvent *event)
 {
-    // Made when first needed, so that start-up pays nothing for it.
-    if (!tree_)
-        createContents();
     if (!placed_) {
         place();
         // Once laid out and framed, a window its controls made larger than

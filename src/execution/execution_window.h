@@ -41,6 +41,8 @@ public:
     void setAreasToKeepClear(std::function<std::vector<QRect>()> areas) { keepClear_ = std::move(areas); }
 
     void showAndRaise();
+    // Its contents are made before it first shows, so that they show with it.
+    void setVisible(bool visible) override;
 
     // One instruction forward or back; over a whole call ("Ctrl+→"), or out
     // of the call at work ("Jusqu'au retour"), and back. Each says the step.
