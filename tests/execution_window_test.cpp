@@ -653,6 +653,29 @@ private slots:
         QCOMPARE(instruction(w), 38u);  // the move of disc 4
     }
 
+    // Opened by its button with Space, the window may become active before
+    // the events queued by its showing are handled (so it goes under a
+    // screen reader, which holds each key back): the focus still lands on
+    // the next step, and the keys work there.
+    void openedByItsButtonBeforeItsEventsTheKeysWork()
+    {
+        WindowDriver w;
+        w.activate();
+        w.openReplay(4);
+        QPushButton *open = w.button("BoutonArbre");
+        open->setFocus();
+        QTest::keyClick(open, Qt::Key_Space);
+        QWidget *window = w.find("FenetreAppels");
+        QVERIFY(window->isVisible());
+        QApplication::setActiveWindow(window);  // nothing handled in between
+        QPushButton *next = w.button("AvanceUneInstruction");
+        QCOMPARE(QApplication::focusWidget(), next);
+        QTest::keyClick(next, Qt::Key_Space);
+        QCOMPARE(instruction(w), 1u);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.button("BoutonRetour"));
+    }
+
     // Stepping over and out of calls, from every instruction of three discs:
     // the button is usable exactly where a step out is possible, and each
     // step back undoes the step forward.

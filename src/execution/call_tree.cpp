@@ -2,6 +2,7 @@
 
 #include "execution/cached_text_delegate.h"
 #include "execution/execution_texts.h"
+#include "execution/row_said_on_focus.h"
 #include "execution_navigation.h"
 #include "replay/replay.h"
 #include "replay/replay_texts.h"
@@ -39,7 +40,9 @@ CallTree::CallTree(QWidget *parent, Replay *replay) : QObject(parent), replay_(r
     // and the keyboard still fold and unfold.
     tree_->setExpandsOnDoubleClick(false);
     connect(tree_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem *item) { activated(item); });
-    tree_->installEventFilter(this);
+    // Coming into the tree, a screen reader hears the row at work, which
+    // became current without a word.
+    sayRowOnFocus(tree_);
     // A call's rows are made when it is opened; the pupil hears it open.
     connect(tree_, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem *item) {
         const QVariant call = item->data(0, kCallRole);
@@ -55,26 +58,6 @@ CallTree::CallTree(QWidget *parent, Replay *replay) : QObject(parent), replay_(r
         openedByReplay_.erase(item);
         emit said(QString("Ferm\u00e9%1 %2.").arg(QChar(0xA0) + QString(':'), item->text(0)));
     });
-}
-
-// Coming into the tree, a screen reader hears the row at work. That row
-// became current without a word while the pupil was elsewhere, and Qt
-// speaks of a row only when it becomes current with the focus in the tree:
-// it becomes current again, once the tree's own focus is told.
-bool CallTree::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == tree_ && event->type() == QEvent::FocusIn)
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                QTreeWidgetItem *current = tree_->currentItem();
-                if (!current || !tree_->hasFocus())
-                    return;
-                tree_->setCurrentItem(nullptr, 0, QItemSelectionModel::NoUpdate);
-                tree_->setCurrentItem(current, 0, QItemSelectionModel::NoUpdate);
-            },
-            Qt::QueuedConnection);
-    return QObject::eventFilter(watched, event);
 }
 
 void CallTree::activated(QTreeWidgetItem *item)

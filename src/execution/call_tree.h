@@ -33,9 +33,6 @@ public:
     // move no towers.
     void show(std::uint32_t p, bool hideCallsNotMade);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
-
 signals:
     // The replay went where the pupil pressed Enter, or a call was opened or
     // closed: what to tell a screen reader.

@@ -3,6 +3,7 @@
 #include "execution/call_guessing.h"
 #include "execution/call_tree.h"
 #include "execution/listing_delegate.h"
+#include "execution/row_said_on_focus.h"
 #include "execution_navigation.h"
 #include "lesson/reading_pages.h"
 #include "replay/replay.h"
@@ -22,7 +23,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
-#include <QSignalBlocker>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -146,9 +146,10 @@ void ExecutionWindow::createContents()
     PileAppels = readingList(this, "PileAppels", "Appels en cours", stackRows_);
     auto *stackLabel = new QLabel("Appels en cours", this);
     stackLabel->setBuddy(PileAppels);
-    // Coming into a list, the pupil's cursor starts on the row at work.
-    for (QListWidget *list : {ListeCode, PileAppels})
-        list->installEventFilter(this);
+    // Coming into a list, the pupil's cursor starts on the row at work, and
+    // a screen reader says it.
+    for (auto [list, rows] : {std::pair{ListeCode, codeRows_}, {PileAppels, stackRows_}})
+        sayRowOnFocus(list, [list = list, rows = rows] { return list->model()->index(rows->runningRow(), 0); });
     // In sight whatever the window's size: the pupil's cursor where the pupil
     // reads, else the row at work.
     const auto keepRunningRow = [](QListWidget *list, ListingDelegate *rows) {
@@ -182,7 +183,7 @@ void ExecutionWindow::createContents()
     callGuessing_ = new CallGuessing(this, right, replay_, buttonStyle_);
     connect(callGuessing_, &CallGuessing::promptChanged, this, [this] {
         showInstruction();
-        tree_->show(replay_->instruction(), callGuessing_->isOn());
+        changeQuietly(tree_->view(), [this] { tree_->show(replay_->instruction(), callGuessing_->isOn()); });
     });
     connect(callGuessing_, &CallGuessing::said, this, &ExecutionWindow::said);
     connect(callGuessing_, &CallGuessing::promptChanged, this, &ExecutionWindow::callGamesSwitched);
@@ -328,22 +329,21 @@ bool ExecutionWindow::keepsKey(const QWidget *focused, const QKeyEvent &key) con
     return tree_ && focused == tree_->view() && arrow && !(key.modifiers() & Qt::ShiftModifier);
 }
 
-bool ExecutionWindow::eventFilter(QObject *watched, QEvent *event)
+// Made when first needed, so that start-up pays nothing for it; and before
+// the window shows: controls added to a shown window show only once the
+// events queued meanwhile are handled, and a window activated before them
+// (under a screen reader, which holds each key back, when the button that
+// opens it is pressed with Space) would ask to focus a hidden step, and be
+// left with no focus at all, its keys dead.
+void ExecutionWindow::setVisible(bool visible)
 {
-    if (event->type() == QEvent::FocusIn) {
-        auto *list = static_cast<QListWidget *>(watched);
-        const int running = list == ListeCode ? codeRows_->runningRow() : stackRows_->runningRow();
-        if (running >= 0)
-            list->setCurrentRow(running);
-    }
-    return QWidget::eventFilter(watched, event);
+    if (visible && !tree_)
+        createContents();
+    QWidget::setVisible(visible);
 }
 
 void ExecutionWindow::showEvent(QShowEvent *event)
 {
-    // Made when first needed, so that start-up pays nothing for it.
-    if (!tree_)
-        createContents();
     if (!placed_) {
         place();
         // Once laid out and framed, a window its controls made larger than
@@ -419,13 +419,15 @@ QString ExecutionWindow::describeRow(const QListWidget *list, int row) const
 void ExecutionWindow::fillListing()
 {
     showing_ = true;
-    ListeCode->clear();
-    int row = 0;
-    lines_ = listingLines(listing(), lessonListing());
-    for (const QString &line : lines_) {
-        const int r = row++;
-        ListeCode->addItem(new DescribedRow(line, [this, r] { return describeRow(ListeCode, r); }));
-    }
+    changeQuietly(ListeCode, [this] {
+        ListeCode->clear();
+        int row = 0;
+        lines_ = listingLines(listing(), lessonListing());
+        for (const QString &line : lines_) {
+            const int r = row++;
+            ListeCode->addItem(new DescribedRow(line, [this, r] { return describeRow(ListeCode, r); }));
+        }
+    });
     showing_ = false;
 }
 
@@ -438,23 +440,12 @@ void ExecutionWindow::showPosition()
     showing_ = true;
 
     // The row at work moves without a word to the accessibility layer: the
-    // lists' cursors are the pupil's, and a view the pupil is not in changes
-    // its current row with its selection model silent (a focus event from a
-    // window in the background would draw a screen reader there, and each
-    // selection event left an object behind in the accessibility layer).
-    const auto quietly = [this](QAbstractItemView *view, const std::function<void()> &change) {
-        if (isActiveWindow() && view->hasFocus() && !playing_) {
-            change();
-            return;
-        }
-        const QPersistentModelIndex before = view->currentIndex();
-        {
-            const QSignalBlocker silent(view->selectionModel());
-            change();
-        }
-        view->update(before);
-        view->update(view->currentIndex());
-    };
+    // lists' cursors are the pupil's, and the tree's current row and the
+    // calls in progress change with their selection models silent, also in
+    // the view the pupil is in (its focus events would be read instead of
+    // the step's announcement; from a window in the background they would
+    // draw a screen reader there; and each selection event left an object
+    // behind in the accessibility layer).
     const auto showRunning = [](QListWidget *list, ListingDelegate *rows, int row, bool returning) {
         const int before = rows->runningRow();
         if (rows->setRunning(row, returning)) {
@@ -473,15 +464,19 @@ void ExecutionWindow::showPosition()
 
     const hanoi::CallsInProgress calls = trace.callsInProgress(p);
     // Rows kept and rewritten where they changed: a step changes one or two.
-    while (PileAppels->count() > calls.count)
-        delete PileAppels->takeItem(PileAppels->count() - 1);
-    for (int i = 0; i < calls.count; ++i) {
-        const QString text = frameText(calls.calls[i], listing());
-        if (i == PileAppels->count())
-            PileAppels->addItem(new DescribedRow(text, [this, i] { return describeRow(PileAppels, i); }));
-        else if (PileAppels->item(i)->text() != text)
-            PileAppels->item(i)->setText(text);
-    }
+    // (A row removed under the list's cursor moved it, with a focus event
+    // on the list, wherever the focus was.)
+    changeQuietly(PileAppels, [&] {
+        while (PileAppels->count() > calls.count)
+            delete PileAppels->takeItem(PileAppels->count() - 1);
+        for (int i = 0; i < calls.count; ++i) {
+            const QString text = frameText(calls.calls[i], listing());
+            if (i == PileAppels->count())
+                PileAppels->addItem(new DescribedRow(text, [this, i] { return describeRow(PileAppels, i); }));
+            else if (PileAppels->item(i)->text() != text)
+                PileAppels->item(i)->setText(text);
+        }
+    });
     showRunning(PileAppels, stackRows_, calls.count - 1, false);
 
     callGuessing_->showPosition();
@@ -490,6 +485,6 @@ void ExecutionWindow::showPosition()
     setEnabledKeepingFocusOnPage(AvanceUneInstruction, p < trace.count());
     setEnabledKeepingFocusOnPage(BoutonRetour, hanoi::stepOut(trace, p).has_value());
 
-    quietly(tree_->view(), [&] { tree_->show(p, callGuessing_->isOn()); });
+    changeQuietly(tree_->view(), [&] { tree_->show(p, callGuessing_->isOn()); });
     showing_ = false;
 }

@@ -41,6 +41,8 @@ public:
     void setAreasToKeepClear(std::function<std::vector<QRect>()> areas) { keepClear_ = std::move(areas); }
 
     void showAndRaise();
+    // Its contents are made before it first shows, so that they show with it.
+    void setVisible(bool visible) override;
 
     // One instruction forward or back; over a whole call ("Ctrl+→"), or out
     // of the call at work ("Jusqu'au retour"), and back. Each says the step.
@@ -89,7 +91,6 @@ protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
     void changeEvent(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void createContents();

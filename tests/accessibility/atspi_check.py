@@ -9,7 +9,9 @@ Checks, typing on the keyboard as a pupil would:
     list, and holds 4, read the way Orca reads a combo box's value;
   - no unnamed layered pane is shown around the mode pages;
   - the keys that change the game, or ask about it, make an object of role
-    notification show itself with the expected French sentence as its name.
+    notification show itself with the expected French sentence as its name;
+  - in the execution window, coming into a list says its row at work, and
+    no step of the replay moves the focus.
 Prints each fault and exits 1 if there is any.
 """
 
@@ -300,6 +302,91 @@ def check_execution_window(app):
             fail("a column header without a name is shown: " + describe(obj))
 
 
+def is_focus_move(event):
+    return (event["type"].startswith("object:state-changed:focused") and event["detail1"]) \
+        or event["type"].startswith("focus:")
+
+
+def press_and_listen(key, seconds=1.0):
+    """The events heard while `key` is pressed and for `seconds` after."""
+    heard = len(events)
+    press(key)
+    pump(seconds)
+    return events[heard:]
+
+
+def last_focus(heard):
+    moves = [e for e in heard if is_focus_move(e)]
+    return moves[-1] if moves else None
+
+
+def said_focus(event):
+    return f"{safe(event['source'].getRoleName, '?')} {event['name']!r}" if event else "nothing"
+
+
+def check_rows_said_in_execution_window():
+    """In the execution window, coming into the calls in progress or the
+    listing, the focus ends on the row at work, which says what it is; and
+    no step of the replay moves the focus, wherever it is: neither a step
+    with the focus in the calls in progress (which loses rows), nor Enter on
+    a row of the tree, nor the instruction player with the focus in the
+    tree (its focus events were read instead of the step's announcement)."""
+    # The window is open after move 8, the focus on the next instruction.
+    # One move back: four calls in progress, the innermost hanoi(1, ...).
+    press_and_listen("Left")
+    # Back through the step buttons and the tree to the calls in progress.
+    coming = None
+    for _ in range(4):
+        heard = press_and_listen("shift+Tab")
+        coming = last_focus(heard)
+        if coming and coming["name"] and ("Appels en cours" in coming["name"]
+                                          or coming["name"].startswith("appel ")):
+            break
+    if coming is None or not re.match(r"appel (\d+) sur \1 : hanoi de n = 1\b", normalise(coming["name"])):
+        fail("coming into the calls in progress, the focus ends on "
+             f"{said_focus(coming)}, not on the innermost call 'appel 4 sur 4 : hanoi de n = 1, ...'")
+    # A move back there: the innermost call has returned, its row goes.
+    heard = press_and_listen("Left", 1.5)
+    moved = [said_focus(e) for e in heard if is_focus_move(e)]
+    if moved:
+        fail(f"a move back with the focus in the calls in progress moved the focus: {moved}")
+    if not any(is_notification_shown(e) and normalise(e["name"]).startswith("Mouvement 6 sur 15") for e in heard):
+        fail("a move back with the focus in the calls in progress was not announced")
+    coming = last_focus(press_and_listen("shift+Tab"))
+    if coming is None or not re.match(r"ligne \d+, (en cours|retour) : ", normalise(coming["name"])):
+        fail(f"coming into the listing, the focus ends on {said_focus(coming)}, "
+             "not on its line at work ('ligne ..., en cours : ...')")
+    # Through the calls in progress, its cursor on the innermost call, into
+    # the tree; up to the row of move 4, whose call is one level up.
+    press_and_listen("Tab")
+    press_and_listen("Tab")
+    row = None
+    for _ in range(6):
+        row = last_focus(press_and_listen("Up", 0.6))
+        if row and normalise(row["name"]).startswith("Mouvement 4 :"):
+            break
+    if row is None or not normalise(row["name"]).startswith("Mouvement 4 :"):
+        fail(f"the tree's row of move 4 was not reached with Up: {said_focus(row)}")
+        return
+    heard = press_and_listen("Return", 1.5)
+    moved = [said_focus(e) for e in heard if is_focus_move(e)]
+    if moved:
+        fail(f"Enter on a move in the tree moved the focus: {moved}")
+    if not any(is_notification_shown(e) for e in heard):
+        fail("Enter on a move in the tree was not announced")
+    # The instruction player, with the focus in the tree, a few steps.
+    heard = press_and_listen("p", 2.5)
+    heard += press_and_listen("p", 0.5)
+    moved = [said_focus(e) for e in heard
+             if is_focus_move(e) or e["type"].startswith("object:state-changed:selected")]
+    lines = [normalise(e["name"]) for e in heard if is_notification_shown(e)
+             and re.match(r"Ligne \d+", normalise(e["name"]))]
+    if moved:
+        fail(f"the instruction player, with the focus in the tree, moved the focus or the selection: {moved}")
+    if not lines:
+        fail("the instruction player, with the focus in the tree, announced no instruction")
+
+
 def main():
     app = None
     deadline = Deadline(20)
@@ -351,6 +438,7 @@ def main():
         walk_focus_with_tab(page)
 
     check_execution_window(app)
+    check_rows_said_in_execution_window()
 
     notifications = sum(1 for e in events if is_notification_shown(e))
     print(f"{len(events)} events heard, {notifications} notifications shown", flush=True)

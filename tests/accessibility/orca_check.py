@@ -44,6 +44,21 @@ def focus_main_window():
                    check=False, timeout=10)
 
 
+# The execution window opened by its button with Space (under a screen
+# reader, it was activated before its controls showed): its keys work, and
+# coming into the calls in progress and the listing says their rows at work.
+# Escape closes it; from the guessing game's box again, Shift+Left opens it
+# and takes the instruction back, where Shift+Right left it.
+SESSION += [(["Escape", focus_main_window], "the execution window closed", 2.0, r"Deviner chaque mouvement"),
+            (["shift+Tab"] * 3, "back to the execution window's button", 1.5, r"Exécution pas à pas"),
+            (["space"], "the execution window opened by its button", 2.0, r"Instruction suivante"),
+            (["space"], "Space on the next instruction there", 1.5, r"Ligne \d+, "),
+            (["shift+Tab"] * 3, "the calls in progress reached", 1.5, r"appel (\d+) sur \1 : hanoi de"),
+            (["shift+Tab"], "the listing reached", 1.5, r"ligne \d+, (en cours|retour) : "),
+            (["Escape", focus_main_window], "the execution window closed again", 2.0, None),
+            (["Tab"] * 3, "back to the guessing game's box", 1.5, r"Deviner chaque mouvement"),
+            (["shift+Left"], "the instruction back, the window open again", 2.0, r"Ligne 9, ")]
+
 # Shift+Right opened the execution window: Alt+D ticks "Deviner les
 # appels"; one instruction back
 # and on again, the call is asked, never answered; a first tower typed, then
