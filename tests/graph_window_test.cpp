@@ -165,6 +165,65 @@ private slots:
             QVERIFY2(all.contains(tower), tower);
     }
 
+    // "départ" and "but" stand beside their corners, clear of the current
+    // position's mark when it is there (largest with few discs), and whole
+    // inside the fitted view: tall, wide and low, the narrowest, and with a
+    // large font.
+    void cornerNamesClearOfTheMark_data()
+    {
+        QTest::addColumn<int>("discs");
+        QTest::addColumn<QSize>("size");     // width 0: the narrowest the view goes
+        QTest::addColumn<int>("pointSize");  // 0: the usual font
+        for (int discs : {1, 2, 4, 9}) {
+            QTest::addRow("%d discs, tall", discs) << discs << QSize(360, 530) << 0;
+            QTest::addRow("%d discs, wide and low", discs) << discs << QSize(900, 260) << 0;
+            QTest::addRow("%d discs, narrowest", discs) << discs << QSize(0, 230) << 0;
+        }
+        QTest::newRow("1 disc, narrowest, large font") << 1 << QSize(0, 300) << 20;
+        QTest::newRow("4 discs, narrowest, large font") << 4 << QSize(0, 300) << 20;
+    }
+    void cornerNamesClearOfTheMark()
+    {
+        QFETCH(int, discs);
+        QFETCH(QSize, size);
+        QFETCH(int, pointSize);
+        const hanoi::StateGraph graph{hanoi::DISQUE(discs)};
+        GraphView view(nullptr);
+        if (pointSize) {
+            QFont font = view.font();
+            font.setPointSize(pointSize);
+            view.setFont(font);
+        }
+        view.resize(std::max(size.width(), view.minimumWidth()), std::max(size.height(), view.minimumHeight()));
+        view.setGraph(&graph);
+        const auto show = [](const QRectF &r) {
+            return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        const double row = QFontMetricsF(view.font()).height();
+        const struct {
+            QString name;
+            std::uint32_t corner;
+        } corners[] = {{QString::fromUtf8("départ"), 0}, {"but", hanoi::fullTowerIndex(hanoi::DISQUE(discs), 3)}};
+        for (const auto &c : corners) {
+            GraphMarks marks;
+            marks.current = c.corner;
+            view.setMarks(marks);
+            const std::vector<GraphLabel> labels = view.labels();
+            const auto label = std::find_if(labels.begin(), labels.end(),
+                                            [&](const GraphLabel &l) { return l.text == c.name; });
+            QVERIFY2(label != labels.end(), qPrintable(c.name));
+            const QRectF mark = view.currentMark();
+            QVERIFY2(QRectF(view.rect()).contains(label->rect), qPrintable(c.name + ' ' + show(label->rect)));
+            QVERIFY2(!label->rect.intersects(mark),
+                     qPrintable(c.name + ' ' + show(label->rect) + " on the mark " + show(mark)));
+            // Beside its corner: the name's nearest edge a row or so away.
+            const QPointF at = view.pointAt(c.corner);
+            const double dx = std::max({label->rect.left() - at.x(), at.x() - label->rect.right(), 0.0});
+            const double dy = std::max({label->rect.top() - at.y(), at.y() - label->rect.bottom(), 0.0});
+            QVERIFY2(std::hypot(dx, dy) < 2 * row, qPrintable(c.name + ' ' + show(label->rect)));
+        }
+    }
+
     // By hand, the distance is the hint's count after every move, the
     // wrong ones too, down to the goal.
     void distanceIsTheHintsCount()

@@ -75,6 +75,9 @@ public:
     const hanoi::GraphViewport &viewport() const { return viewport_; }
     // Where position `index` is drawn, in the view's pixels.
     QPointF pointAt(std::uint32_t index) const;
+    // The square around the current position's mark, its light ring
+    // included.
+    QRectF currentMark() const;
     // No zoom under way: the picture is drawn for the zoom shown.
     bool settled() const;
     // The names on the picture: "départ", "but", and which tower holds the
