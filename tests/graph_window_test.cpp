@@ -489,7 +489,8 @@ private slots:
     }
 
     // G opens the window from the main window; there + and − zoom around
-    // the current position, Alt and the arrows pan, 0 fits, T says the board
+    // the current position, Alt and the arrows pan, 0 fits, each saying
+    // what it did, T says the board
     // and how far the goal is, the tower keys play, Escape closes it and
     // Ctrl+Q quits.
     void keys()
@@ -509,26 +510,45 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), v);
         QCOMPARE(window->windowTitle(), "Pilorine " + QString(QChar(0x2014)) + " graphe des positions");
 
+        // Each says what it did.
+        key(Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(announced(w), QString::fromUtf8("Vue entière : rien à déplacer."));
         const QPointF current = v->pointAt(position(w));
         key(Qt::Key_Plus);
+        QCOMPARE(announced(w), QString("Zoom 1,3 fois."));
         key(Qt::Key_Plus);
         QCOMPARE(v->viewport().zoom(), 1.5625);
+        QCOMPARE(announced(w), QString("Zoom 1,6 fois."));
         key(Qt::Key_Minus);
         QCOMPARE(v->viewport().zoom(), 1.25);
         QVERIFY((v->pointAt(position(w)) - current).manhattanLength() < 1e-6);  // around the current position
         // Alt and the arrows look further away, as a drag does.
         for (int i = 0; i < 3; ++i)
             key(Qt::Key_Plus);
+        QCOMPARE(announced(w), QString("Zoom 2,4 fois."));
         const QPointF zoomed = v->pointAt(position(w));
         key(Qt::Key_Down, Qt::AltModifier);
         QCOMPARE(v->pointAt(position(w)).y(), zoomed.y() - v->height() / 4);
+        QCOMPARE(announced(w), QString::fromUtf8("Vue déplacée vers le bas."));
         key(Qt::Key_Left, Qt::AltModifier);
         QCOMPARE(v->pointAt(position(w)).x(), zoomed.x() + v->width() / 4);
+        QCOMPARE(announced(w), QString::fromUtf8("Vue déplacée vers la gauche."));
         key(Qt::Key_Up, Qt::AltModifier);
         key(Qt::Key_Right, Qt::AltModifier);
         QCOMPARE(v->pointAt(position(w)), zoomed);
+        QCOMPARE(announced(w), QString::fromUtf8("Vue déplacée vers la droite."));
+        // The start is the top corner: the view goes no higher.
+        for (int i = 0; i < 8; ++i)
+            key(Qt::Key_Up, Qt::AltModifier);
+        QCOMPARE(announced(w), QString::fromUtf8("Déjà en haut du graphe."));
+        while (v->viewport().zoom() < v->viewport().maxZoom())
+            key(Qt::Key_Plus);
+        key(Qt::Key_Plus);
+        QCOMPARE(announced(w), "Zoom au plus fort : " + QString::number(std::round(v->viewport().maxZoom() * 10) / 10)
+                                                          .replace('.', ',') + " fois.");
         key(Qt::Key_0);
         QCOMPARE(v->viewport().zoom(), 1.0);
+        QCOMPARE(announced(w), QString::fromUtf8("Vue entière."));
         QTRY_VERIFY(v->settled());
 
         key(Qt::Key_T);
@@ -550,6 +570,99 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window));
         key(Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!w.form->isVisible());
+    }
+
+    // On the graph, ↓ and ↑ read the current position's neighbours round
+    // and round, and Enter plays the one read through its move's button, by
+    // hand only; elsewhere in the window ↓ reads nothing, and → still steps
+    // the replay.
+    void neighboursFromTheKeyboard()
+    {
+        WindowDriver w;
+        w.activate();
+        const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = {}) {
+            QTest::keyClick(QApplication::focusWidget(), k, m);
+        };
+        const auto openGraph = [&] {
+            QWidget *window = w.openGraphWindow();
+            QApplication::setActiveWindow(window);
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            view(w)->setFocus();
+        };
+        openGraph();
+        key(Qt::Key_Return);  // before any mode
+        QCOMPARE(announced(w), QString::fromUtf8("Aucune partie en cours : Entrée ne joue qu'en mode manuel."));
+
+        w.activate();
+        w.menu("MenuModeManuel");
+        openGraph();
+        const QString first = QString::fromUtf8(
+            "Voisin 1 sur 2 : disque 1, Tour 1 vers Tour 2 ; Tour 1 : disques 4, 3, 2. Tour 2 : disque 1. "
+            "Tour 3 : vide. 14 mouvements jusqu'au but, plus près du but.");
+        const QString second = QString::fromUtf8(
+            "Voisin 2 sur 2 : disque 1, Tour 1 vers Tour 3 ; Tour 1 : disques 4, 3, 2. Tour 2 : vide. "
+            "Tour 3 : disque 1. 15 mouvements jusqu'au but, ni plus près ni plus loin.");
+        key(Qt::Key_Return);
+        QCOMPARE(announced(w), QString("Choisissez d'abord un voisin avec Haut ou Bas."));
+        key(Qt::Key_Down);
+        QCOMPARE(announced(w), first);
+        key(Qt::Key_Down);
+        QCOMPARE(announced(w), second);
+        key(Qt::Key_Down);
+        QCOMPARE(announced(w), first);
+        key(Qt::Key_Up);
+        QCOMPARE(announced(w), second);
+        key(Qt::Key_Enter);  // the keypad's
+        QCOMPARE(int(w.board().HAUTEUR[3]), 1);
+        QCOMPARE(announced(w), QString::fromUtf8("Disque 1, Tour 1 vers Tour 3. Coups joués : 1, minimum : 15."));
+        QCOMPARE(labelText(w, "LabelCoups"), "Coups jou\u00e9s" + kNbsp + ": 1 (minimum" + kNbsp + ": 15)");
+        // From the new position: its neighbours, from the last one up.
+        key(Qt::Key_Return);
+        QCOMPARE(announced(w), QString("Choisissez d'abord un voisin avec Haut ou Bas."));
+        key(Qt::Key_Up);
+        QCOMPARE(announced(w), QString::fromUtf8(
+                                   "Voisin 3 sur 3 : disque 1, Tour 3 vers Tour 2 ; Tour 1 : disques 4, 3, 2. "
+                                   "Tour 2 : disque 1. Tour 3 : vide. 14 mouvements jusqu'au but, plus près du but."));
+        key(Qt::Key_Up);
+        QCOMPARE(announced(w), QString::fromUtf8(
+                                   "Voisin 2 sur 3 : disque 1, Tour 3 vers Tour 1 ; Tour 1 : disques 4, 3, 2, 1. "
+                                   "Tour 2 : vide. Tour 3 : vide. 15 mouvements jusqu'au but, ni plus près ni plus loin."));
+        key(Qt::Key_Up);
+        QCOMPARE(announced(w), QString::fromUtf8(
+                                   "Voisin 1 sur 3 : disque 2, Tour 1 vers Tour 2 ; Tour 1 : disques 4, 3. "
+                                   "Tour 2 : disque 2. Tour 3 : disque 1. 15 mouvements jusqu'au but, ni plus près ni plus loin."));
+        key(Qt::Key_Return);
+        QCOMPARE(int(w.board().HAUTEUR[2]), 1);
+        QCOMPARE(labelText(w, "LabelCoups"), "Coups jou\u00e9s" + kNbsp + ": 2 (minimum" + kNbsp + ": 15)");
+        // Disc 1 onto Tour 1, nearer; from there, back is further.
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QCOMPARE(int(w.board().HAUTEUR[1]), 3);
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        QCOMPARE(announced(w), QString::fromUtf8(
+                                   "Voisin 2 sur 3 : disque 1, Tour 1 vers Tour 3 ; Tour 1 : disques 4, 3. "
+                                   "Tour 2 : disque 2. Tour 3 : disque 1. 15 mouvements jusqu'au but, plus loin du but."));
+        // On the window's button, ↓ reads nothing.
+        key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.find("BoutonAjuster"));
+        const QString before = announced(w);
+        key(Qt::Key_Down);
+        QCOMPARE(announced(w), before);
+
+        // In the replay, ↓ reads, Enter says why it plays nothing, → steps.
+        w.activate();
+        w.menu("MenuModeAutomatic");
+        openGraph();
+        key(Qt::Key_Down);
+        QCOMPARE(announced(w), first);
+        key(Qt::Key_Return);
+        QCOMPARE(announced(w), QString::fromUtf8("Mode automatique : Entrée ne joue qu'en mode manuel."));
+        QCOMPARE(w.form->replay().move(), 0u);
+        QCOMPARE(position(w), 0u);
+        key(Qt::Key_Right);
+        QCOMPARE(w.form->replay().move(), 1u);
     }
 
     // The window stays open across counts and modes, drawn for the count
