@@ -573,9 +573,9 @@ private slots:
     }
 
     // On the graph, ↓ and ↑ read the current position's neighbours round
-    // and round, and Enter plays the one read through its move's button, by
-    // hand only; elsewhere in the window ↓ reads nothing, and → still steps
-    // the replay.
+    // and round, ringing the one read, and Enter plays it through its
+    // move's button, by hand only; elsewhere in the window ↓ reads nothing,
+    // and → still steps the replay.
     void neighboursFromTheKeyboard()
     {
         WindowDriver w;
@@ -606,14 +606,20 @@ private slots:
         QCOMPARE(announced(w), QString("Choisissez d'abord un voisin avec Haut ou Bas."));
         key(Qt::Key_Down);
         QCOMPARE(announced(w), first);
+        QCOMPARE(view(w)->chosen(), std::optional<std::uint32_t>(1));  // ringed: disc 1 on Tour 2
         key(Qt::Key_Down);
         QCOMPARE(announced(w), second);
         key(Qt::Key_Down);
         QCOMPARE(announced(w), first);
         key(Qt::Key_Up);
         QCOMPARE(announced(w), second);
+        QCOMPARE(view(w)->chosen(), std::optional<std::uint32_t>(2));
+        checkScreenIsAFreshDrawing(view(w));
         key(Qt::Key_Enter);  // the keypad's
         QCOMPARE(int(w.board().HAUTEUR[3]), 1);
+        QApplication::processEvents();
+        QVERIFY(!view(w)->chosen());
+        checkScreenIsAFreshDrawing(view(w));
         QCOMPARE(announced(w), QString::fromUtf8("Disque 1, Tour 1 vers Tour 3. Coups joués : 1, minimum : 15."));
         QCOMPARE(labelText(w, "LabelCoups"), "Coups jou\u00e9s" + kNbsp + ": 1 (minimum" + kNbsp + ": 15)");
         // From the new position: its neighbours, from the last one up.

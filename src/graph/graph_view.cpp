@@ -59,6 +59,7 @@ void GraphView::setGraph(const hanoi::StateGraph *graph)
 {
     graph_ = graph;
     marks_ = {};
+    chosen_.reset();
     trailSegments_.clear();
     trailSeen_.clear();
     layOut();
@@ -359,6 +360,22 @@ void GraphView::drawMarks(QPainter &painter, const QRegion &region) const
         painter.setBrush(kCurrentColour);
         painter.drawEllipse(c, r, r);
     }
+    if (chosen_ && region.intersects(currentRect(*chosen_).toAlignedRect())) {
+        const double r = currentRadius() + 1;
+        painter.setPen(QPen(kCurrentColour, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(pointAt(*chosen_), r, r);
+    }
+}
+
+void GraphView::setChosen(std::optional<std::uint32_t> index)
+{
+    if (index == chosen_)
+        return;
+    for (const std::optional<std::uint32_t> &i : {chosen_, index})
+        if (i && graph_)
+            update(currentRect(*i).toAlignedRect());
+    chosen_ = index;
 }
 
 // Where the segments between path[first] and path[last] are drawn, with

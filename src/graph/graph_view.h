@@ -61,6 +61,9 @@ public:
     // view follows the current position when it would leave it.
     void setMarks(GraphMarks marks);
     const GraphMarks &marks() const { return marks_; }
+    // The neighbour read from the keyboard, ringed; nothing for none.
+    void setChosen(std::optional<std::uint32_t> index);
+    std::optional<std::uint32_t> chosen() const { return chosen_; }
     // The pupil's path as drawn: its segments, each once, in the order first
     // played.
     const std::vector<hanoi::Segment> &trailSegments() const { return trailSegments_; }
@@ -137,6 +140,7 @@ private:
 
     const hanoi::StateGraph *graph_ = nullptr;
     GraphMarks marks_;
+    std::optional<std::uint32_t> chosen_;
     // The pupil's path as segments, each once, in the order first played.
     std::vector<hanoi::Segment> trailSegments_;
     std::unordered_set<std::uint64_t> trailSeen_;

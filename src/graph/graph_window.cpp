@@ -274,6 +274,11 @@ void GraphWindow::catchUp()
         marks.automatic = true;
         marks.move = replay_.move();
     }
+    // The neighbour read belongs to the position it was read from.
+    if (marks.current != chosenFrom_ || n != chosenDiscs_) {
+        chosen_ = -1;
+        view_->setChosen(std::nullopt);
+    }
     const std::uint32_t distance = graph_->distances()[marks.current];
     view_->setMarks(std::move(marks));
     LabelPosition->setText(distanceText(distance));
@@ -399,6 +404,7 @@ void GraphWindow::readNeighbour(int step)
     chosen_ = chosen_ < 0 ? (step > 0 ? 0 : count - 1) : (chosen_ + step + count) % count;
     chosenFrom_ = here;
     chosenDiscs_ = n;
+    view_->setChosen(next[std::size_t(chosen_)].index);
     emit said(neighbourText(chosen_ + 1, count, n, next[std::size_t(chosen_)]));
 }
 
