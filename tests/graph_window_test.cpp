@@ -222,6 +222,16 @@ private slots:
             const double dy = std::max({label->rect.top() - at.y(), at.y() - label->rect.bottom(), 0.0});
             QVERIFY2(std::hypot(dx, dy) < 2 * row, qPrintable(c.name + ' ' + show(label->rect)));
         }
+        // No other name covers the mark at any of the three corners either.
+        for (hanoi::TOUR t = 1; t <= 3; ++t) {
+            GraphMarks marks;
+            marks.current = hanoi::fullTowerIndex(hanoi::DISQUE(discs), t);
+            view.setMarks(marks);
+            for (const GraphLabel &label : view.labels())
+                QVERIFY2(!label.rect.intersects(view.currentMark()),
+                         qPrintable(QString("Tour %1: ").arg(t) + label.text + ' ' + show(label.rect) + " on the mark "
+                                    + show(view.currentMark())));
+        }
     }
 
     // By hand, the distance is the hint's count after every move, the

@@ -20,9 +20,11 @@ inline constexpr double kLargestPointRadius = 5;
 inline constexpr double kCurrentOverPoint = 3;
 inline constexpr double kLeastCurrentRadius = 5;
 inline constexpr double kCurrentRing = 1.5;
-// How far "départ" and "but" stand from their corners: clear of the current
-// position's mark at its largest, with the usual gap.
-inline constexpr double kCornerNameOffset = kLargestPointRadius + kCurrentOverPoint + kCurrentRing + kLabelGap;
+// How far the current position's mark reaches from its point, at its
+// largest; "départ" and "but" stand that far from their corners and a gap
+// more, the names under the bottom side below its reach.
+inline constexpr double kCurrentReach = kLargestPointRadius + kCurrentOverPoint + kCurrentRing;
+inline constexpr double kCornerNameOffset = kCurrentReach + kLabelGap;
 
 inline QPointF at(const hanoi::ViewPoint &p)
 {

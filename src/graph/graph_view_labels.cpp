@@ -21,15 +21,16 @@ const QString kGoal = QStringLiteral("but");
 
 }  // namespace
 
-// Room for the names: "départ" left of the top corner, "but" right of the
-// goal's corner, each clear of the current position's mark; a half row
-// above the triangle and one or two rows below.
+// Room for the current position's mark at every corner, and for the names:
+// "départ" left of the top corner, "but" right of the goal's corner, each
+// clear of that mark; a half row above the triangle and one or two rows
+// below the mark's reach.
 hanoi::ViewMargins GraphView::margins() const
 {
     const QFontMetrics fm = fontMetrics();
     const int rows = namesStacked() ? 2 : 1;
-    return {double(kLabelGap), fm.height() / 2.0 + 4, kCornerNameOffset + fm.horizontalAdvance(kGoal) + 2,
-            double(rows * fm.height() + kLabelGap)};
+    return {kCurrentReach + 1, std::max(fm.height() / 2.0 + 4, kCurrentReach + 1),
+            kCornerNameOffset + fm.horizontalAdvance(kGoal) + 2, rows * fm.height() + kCurrentReach + 2};
 }
 
 // Narrowest, the names under the bottom side on two rows each, side by
@@ -92,7 +93,7 @@ std::vector<GraphLabel> GraphView::labels() const
     // Under the bottom side, each centred under its sub-triangle, but never
     // across the middle, where the other's begins.
     const double middle = at(viewport_.toView({0.5, kHeight})).x();
-    const double below = goal.y() + kLabelGap / 2.0;
+    const double below = goal.y() + kCurrentReach + 1;
     const bool stacked = namesStacked();
     for (hanoi::TOUR t : {hanoi::TOUR(2), hanoi::TOUR(3)}) {
         const QStringList rows = name(t, stacked);
