@@ -167,8 +167,8 @@ private slots:
 
     // "départ" and "but" stand beside their corners, clear of the current
     // position's mark when it is there (largest with few discs), and whole
-    // inside the fitted view: tall, wide and low, the narrowest, and with a
-    // large font.
+    // inside the fitted view; at any corner the mark is whole and no name
+    // covers it: tall, wide and low, the narrowest, and with a large font.
     void cornerNamesClearOfTheMark_data()
     {
         QTest::addColumn<int>("discs");
@@ -222,11 +222,14 @@ private slots:
             const double dy = std::max({label->rect.top() - at.y(), at.y() - label->rect.bottom(), 0.0});
             QVERIFY2(std::hypot(dx, dy) < 2 * row, qPrintable(c.name + ' ' + show(label->rect)));
         }
-        // No other name covers the mark at any of the three corners either.
+        // At each of the three corners the mark is whole in the view, and
+        // no other name covers it either.
         for (hanoi::TOUR t = 1; t <= 3; ++t) {
             GraphMarks marks;
             marks.current = hanoi::fullTowerIndex(hanoi::DISQUE(discs), t);
             view.setMarks(marks);
+            QVERIFY2(QRectF(view.rect()).contains(view.currentMark()),
+                     qPrintable(QString("Tour %1: the mark ").arg(t) + show(view.currentMark())));
             for (const GraphLabel &label : view.labels())
                 QVERIFY2(!label.rect.intersects(view.currentMark()),
                          qPrintable(QString("Tour %1: ").arg(t) + label.text + ' ' + show(label.rect) + " on the mark "
