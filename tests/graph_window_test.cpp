@@ -684,6 +684,25 @@ private slots:
         QCOMPARE(w.form->replay().move(), 1u);
     }
 
+    // The platform can hand the graph's window the keys before the toolkit
+    // counts it active (seen with no window manager and a screen reader):
+    // they act on the graph all the same.
+    void keysBeforeTheWindowIsActive()
+    {
+        WindowDriver w;
+        w.activate();
+        w.menu("MenuModeManuel");
+        w.openGraphWindow();
+        w.activate();
+        QCOMPARE(QApplication::focusWidget()->window(), w.form.get());
+        GraphView *v = view(w);
+        QCOMPARE(v->window()->focusWidget(), v);
+        QTest::keyClick(v, Qt::Key_Down);
+        QVERIFY2(announced(w).startsWith("Voisin 1 sur 2"), qPrintable(announced(w)));
+        QTest::keyClick(v, Qt::Key_Return);
+        QCOMPARE(int(w.board().HAUTEUR[2]), 1);
+    }
+
     // The window stays open across counts and modes, drawn for the count
     // in play; it tells a screen reader what it shows.
     void staysOpenAndSaysWhatItShows()

@@ -349,7 +349,9 @@ bool GraphWindow::keyPressed(const QKeyEvent &key)
     }
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
-    if (view_->hasFocus() && modifiers == Qt::NoModifier) {
+    // The view is this window's focused control (the keys reach it also
+    // while the toolkit has not yet counted the window active).
+    if (focusWidget() == view_ && modifiers == Qt::NoModifier) {
         switch (key.key()) {
         case Qt::Key_Down:
             readNeighbour(1);
