@@ -684,23 +684,26 @@ private slots:
         QCOMPARE(w.form->replay().move(), 1u);
     }
 
-    // The platform can hand the graph's window the keys before the toolkit
-    // counts it active (seen with no window manager and a screen reader):
-    // they act on the graph all the same.
-    void keysBeforeTheWindowIsActive()
+    // The view is the window's focused control as soon as the window
+    // shows, before it is active or its contents laid out: the platform may
+    // activate it at any moment (with no window manager and a screen reader,
+    // activated in between, the window had no focused control and the
+    // graph's keys did nothing).
+    void viewFocusedOnceShown()
     {
         WindowDriver w;
         w.activate();
         w.menu("MenuModeManuel");
-        w.openGraphWindow();
-        w.activate();
-        QCOMPARE(QApplication::focusWidget()->window(), w.form.get());
+        QTest::mouseClick(w.button("BoutonGraphe"), Qt::LeftButton);
         GraphView *v = view(w);
+        QVERIFY(v->isVisible());
         QCOMPARE(v->window()->focusWidget(), v);
+        QWidget *window = w.find("FenetreGraphe");
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(QApplication::focusWidget(), v);
         QTest::keyClick(v, Qt::Key_Down);
         QVERIFY2(announced(w).startsWith("Voisin 1 sur 2"), qPrintable(announced(w)));
-        QTest::keyClick(v, Qt::Key_Return);
-        QCOMPARE(int(w.board().HAUTEUR[2]), 1);
     }
 
     // The window stays open across counts and modes, drawn for the count

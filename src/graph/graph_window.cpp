@@ -160,6 +160,11 @@ void GraphWindow::resizeEvent(QResizeEvent *event)
 
 void GraphWindow::showAndRaise()
 {
+    // Made before the window shows, so that its view is its focused control
+    // whenever the platform activates it: made while showing, the controls
+    // show a moment later, and an activation in between found none.
+    if (!view_)
+        createContents();
     show();
     raise();
     activateWindow();
@@ -349,9 +354,7 @@ bool GraphWindow::keyPressed(const QKeyEvent &key)
     }
     if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
-    // The view is this window's focused control (the keys reach it also
-    // while the toolkit has not yet counted the window active).
-    if (focusWidget() == view_ && modifiers == Qt::NoModifier) {
+    if (view_->hasFocus() && modifiers == Qt::NoModifier) {
         switch (key.key()) {
         case Qt::Key_Down:
             readNeighbour(1);

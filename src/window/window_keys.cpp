@@ -25,11 +25,7 @@ bool WindowKeys::eventFilter(QObject *watched, QEvent *event)
         return false;
     // Once per key: when it reaches the focused control, before that control
     // (or, if it ignores the key, its parents) acts on it.
-    // The platform can give a window just opened the keyboard before the
-    // toolkit counts it active: its own focused control receives the keys.
     QWidget *focus = QApplication::focusWidget();
-    if (!focus || focus->window() != window_)
-        focus = window_->focusWidget();
     QWidget *receiver = focus ? focus : window_;
     // A hidden window takes no keys, even where the platform has left it
     // the focus (the execution window, hidden by a disc-count pick, would
