@@ -112,17 +112,17 @@ def drop_on_tower_2():
 
 
 # By hand, with the pointer and then the graph of positions: a disc carried
-# from Tour 1 to Tour 2; G opens the graph, whose view has the focus (the
-# program gives its window the focus itself: focusing it from outside too
-# left the keys to the main window); Up reads the last of the three
-# neighbours, Down goes round to the first, Enter plays it; + zooms (the
-# keypad's is Orca's "read all"), 0 shows it all; Escape closes it.
+# from Tour 1 to Tour 2; G opens the graph window (the program activates it
+# itself) and Orca says the window, then its view, focused; Up reads the
+# last of the three neighbours, Down goes round to the first, Enter plays
+# it; + zooms (the keypad's is Orca's "read all"), 0 shows it all; Escape
+# closes it.
 GRAPH_AND_POINTER = [
     (["alt+m"], "manual mode again", 2.0, None),
     ([pick_up_disc_1], "disc 1 picked up with the pointer", 1.5, r"Tour 1 : disque 1 pris\."),
     ([drop_on_tower_2], "disc 1 dropped on Tour 2", 1.5,
      r"Disque 1, Tour 1 vers Tour 2\. Coups joués : 1, minimum : 15\."),
-    (["g"], "the graph opened", 2.0, r"Graphe des positions"),
+    (["g"], "the graph opened", 2.0, r"^Graphe des positions\."),
     (["Up"], "Up on the graph", 1.5,
      r"Voisin 3 sur 3 : disque 1, Tour 2 vers Tour 3 ; Tour 1 : disques 4, 3, 2\. Tour 2 : vide\. "
      r"Tour 3 : disque 1\. 15 mouvements jusqu'au but, plus loin du but\."),
