@@ -137,6 +137,10 @@ void GraphWindow::createContents()
     layout_->addWidget(texts_);
     arrangeTexts();
     setTabOrder(view_, BoutonAjuster);
+    // Made while the window shows, the controls would show a moment later
+    // (the layout shows them): the view is shown now, so that it is the
+    // window's focused control whenever the platform activates the window.
+    view_->show();
     view_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -160,11 +164,6 @@ void GraphWindow::resizeEvent(QResizeEvent *event)
 
 void GraphWindow::showAndRaise()
 {
-    // Made before the window shows, so that its view is its focused control
-    // whenever the platform activates it: made while showing, the controls
-    // show a moment later, and an activation in between found none.
-    if (!view_)
-        createContents();
     show();
     raise();
     activateWindow();
