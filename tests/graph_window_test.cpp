@@ -165,6 +165,78 @@ private slots:
             QVERIFY2(all.contains(tower), tower);
     }
 
+    // "départ" and "but" stand beside their corners, clear of the current
+    // position's mark when it is there (largest with few discs), and whole
+    // inside the fitted view; at any corner the mark is whole and no name
+    // covers it: tall, wide and low, the narrowest, and with a large font.
+    void cornerNamesClearOfTheMark_data()
+    {
+        QTest::addColumn<int>("discs");
+        QTest::addColumn<QSize>("size");     // width 0: the narrowest the view goes
+        QTest::addColumn<int>("pointSize");  // 0: the usual font
+        for (int discs : {1, 2, 4, 9}) {
+            QTest::addRow("%d discs, tall", discs) << discs << QSize(360, 530) << 0;
+            QTest::addRow("%d discs, wide and low", discs) << discs << QSize(900, 260) << 0;
+            QTest::addRow("%d discs, narrowest", discs) << discs << QSize(0, 230) << 0;
+        }
+        QTest::newRow("1 disc, narrowest, large font") << 1 << QSize(0, 300) << 20;
+        QTest::newRow("4 discs, narrowest, large font") << 4 << QSize(0, 300) << 20;
+    }
+    void cornerNamesClearOfTheMark()
+    {
+        QFETCH(int, discs);
+        QFETCH(QSize, size);
+        QFETCH(int, pointSize);
+        const hanoi::StateGraph graph{hanoi::DISQUE(discs)};
+        GraphView view(nullptr);
+        if (pointSize) {
+            QFont font = view.font();
+            font.setPointSize(pointSize);
+            view.setFont(font);
+        }
+        view.resize(std::max(size.width(), view.minimumWidth()), std::max(size.height(), view.minimumHeight()));
+        view.setGraph(&graph);
+        const auto show = [](const QRectF &r) {
+            return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        };
+        const double row = QFontMetricsF(view.font()).height();
+        const struct {
+            QString name;
+            std::uint32_t corner;
+        } corners[] = {{QString::fromUtf8("départ"), 0}, {"but", hanoi::fullTowerIndex(hanoi::DISQUE(discs), 3)}};
+        for (const auto &c : corners) {
+            GraphMarks marks;
+            marks.current = c.corner;
+            view.setMarks(marks);
+            const std::vector<GraphLabel> labels = view.labels();
+            const auto label = std::find_if(labels.begin(), labels.end(),
+                                            [&](const GraphLabel &l) { return l.text == c.name; });
+            QVERIFY2(label != labels.end(), qPrintable(c.name));
+            const QRectF mark = view.currentMark();
+            QVERIFY2(QRectF(view.rect()).contains(label->rect), qPrintable(c.name + ' ' + show(label->rect)));
+            QVERIFY2(!label->rect.intersects(mark),
+                     qPrintable(c.name + ' ' + show(label->rect) + " on the mark " + show(mark)));
+            // Beside its corner: the name's nearest edge a row or so away.
+            const QPointF at = view.pointAt(c.corner);
+            const double dx = std::max({label->rect.left() - at.x(), at.x() - label->rect.right(), 0.0});
+            const double dy = std::max({label->rect.top() - at.y(), at.y() - label->rect.bottom(), 0.0});
+            QVERIFY2(std::hypot(dx, dy) < 2 * row, qPrintable(c.name + ' ' + show(label->rect)));
+        }
+        // At each of the three corners the mark is whole in the view, and
+        // no other name covers it either.
+        for (hanoi::TOUR t = 1; t <= 3; ++t) {
+            GraphMarks marks;
+            marks.current = hanoi::fullTowerIndex(hanoi::DISQUE(discs), t);
+            view.setMarks(marks);
+            QVERIFY2(QRectF(view.rect()).contains(view.currentMark()),
+                     qPrintable(QString("Tour %1: the mark ").arg(t) + show(view.currentMark())));
+            for (const GraphLabel &label : view.labels())
+                QVERIFY2(!label.rect.intersects(view.currentMark()),
+                         qPrintable(QString("Tour %1: ").arg(t) + label.text + ' ' + show(label.rect) + " on the mark "
+                                    + show(view.currentMark())));
+        }
+    }
+
     // By hand, the distance is the hint's count after every move, the
     // wrong ones too, down to the goal.
     void distanceIsTheHintsCount()
@@ -430,7 +502,8 @@ private slots:
     }
 
     // G opens the window from the main window; there + and − zoom around
-    // the current position, Alt and the arrows pan, 0 fits, T says the board
+    // the current position, Alt and the arrows pan, 0 fits, each saying
+    // what it did, T says the board
     // and how far the goal is, the tower keys play, Escape closes it and
     // Ctrl+Q quits.
     void keys()
@@ -450,26 +523,45 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), v);
         QCOMPARE(window->windowTitle(), "Pilorine " + QString(QChar(0x2014)) + " graphe des positions");
 
+        // Each says what it did.
+        key(Qt::Key_Left, Qt::AltModifier);
+        QCOMPARE(announced(w), QString::fromUtf8("Vue entière : rien à déplacer."));
         const QPointF current = v->pointAt(position(w));
         key(Qt::Key_Plus);
+        QCOMPARE(announced(w), QString("Zoom 1,3 fois."));
         key(Qt::Key_Plus);
         QCOMPARE(v->viewport().zoom(), 1.5625);
+        QCOMPARE(announced(w), QString("Zoom 1,6 fois."));
         key(Qt::Key_Minus);
         QCOMPARE(v->viewport().zoom(), 1.25);
         QVERIFY((v->pointAt(position(w)) - current).manhattanLength() < 1e-6);  // around the current position
         // Alt and the arrows look further away, as a drag does.
         for (int i = 0; i < 3; ++i)
             key(Qt::Key_Plus);
+        QCOMPARE(announced(w), QString("Zoom 2,4 fois."));
         const QPointF zoomed = v->pointAt(position(w));
         key(Qt::Key_Down, Qt::AltModifier);
         QCOMPARE(v->pointAt(position(w)).y(), zoomed.y() - v->height() / 4);
+        QCOMPARE(announced(w), QString::fromUtf8("Vue déplacée vers le bas."));
         key(Qt::Key_Left, Qt::AltModifier);
         QCOMPARE(v->pointAt(position(w)).x(), zoomed.x() + v->width() / 4);
+        QCOMPARE(announced(w), QString::fromUtf8("Vue déplacée vers la gauche."));
         key(Qt::Key_Up, Qt::AltModifier);
         key(Qt::Key_Right, Qt::AltModifier);
         QCOMPARE(v->pointAt(position(w)), zoomed);
+        QCOMPARE(announced(w), QString::fromUtf8("Vue déplacée vers la droite."));
+        // The start is the top corner: the view goes no higher.
+        for (int i = 0; i < 8; ++i)
+            key(Qt::Key_Up, Qt::AltModifier);
+        QCOMPARE(announced(w), QString::fromUtf8("Déjà en haut du graphe."));
+        while (v->viewport().zoom() < v->viewport().maxZoom())
+            key(Qt::Key_Plus);
+        key(Qt::Key_Plus);
+        QCOMPARE(announced(w), "Zoom au plus fort : " + QString::number(std::round(v->viewport().maxZoom() * 10) / 10)
+                                                          .replace('.', ',') + " fois.");
         key(Qt::Key_0);
         QCOMPARE(v->viewport().zoom(), 1.0);
+        QCOMPARE(announced(w), QString::fromUtf8("Vue entière."));
         QTRY_VERIFY(v->settled());
 
         key(Qt::Key_T);
@@ -491,6 +583,127 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(window));
         key(Qt::Key_Q, Qt::ControlModifier);
         QVERIFY(!w.form->isVisible());
+    }
+
+    // On the graph, ↓ and ↑ read the current position's neighbours round
+    // and round, ringing the one read, and Enter plays it through its
+    // move's button, by hand only; elsewhere in the window ↓ reads nothing,
+    // and → still steps the replay.
+    void neighboursFromTheKeyboard()
+    {
+        WindowDriver w;
+        w.activate();
+        const auto key = [](Qt::Key k, Qt::KeyboardModifiers m = {}) {
+            QTest::keyClick(QApplication::focusWidget(), k, m);
+        };
+        const auto openGraph = [&] {
+            QWidget *window = w.openGraphWindow();
+            QApplication::setActiveWindow(window);
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            view(w)->setFocus();
+        };
+        openGraph();
+        key(Qt::Key_Return);  // before any mode
+        QCOMPARE(announced(w), QString::fromUtf8("Aucune partie en cours : Entrée ne joue qu'en mode manuel."));
+
+        w.activate();
+        w.menu("MenuModeManuel");
+        openGraph();
+        const QString first = QString::fromUtf8(
+            "Voisin 1 sur 2 : disque 1, Tour 1 vers Tour 2 ; Tour 1 : disques 4, 3, 2. Tour 2 : disque 1. "
+            "Tour 3 : vide. 14 mouvements jusqu'au but, plus près du but.");
+        const QString second = QString::fromUtf8(
+            "Voisin 2 sur 2 : disque 1, Tour 1 vers Tour 3 ; Tour 1 : disques 4, 3, 2. Tour 2 : vide. "
+            "Tour 3 : disque 1. 15 mouvements jusqu'au but, ni plus près ni plus loin.");
+        key(Qt::Key_Return);
+        QCOMPARE(announced(w), QString("Choisissez d'abord un voisin avec Haut ou Bas."));
+        key(Qt::Key_Down);
+        QCOMPARE(announced(w), first);
+        QCOMPARE(view(w)->chosen(), std::optional<std::uint32_t>(1));  // ringed: disc 1 on Tour 2
+        key(Qt::Key_Down);
+        QCOMPARE(announced(w), second);
+        key(Qt::Key_Down);
+        QCOMPARE(announced(w), first);
+        key(Qt::Key_Up);
+        QCOMPARE(announced(w), second);
+        QCOMPARE(view(w)->chosen(), std::optional<std::uint32_t>(2));
+        checkScreenIsAFreshDrawing(view(w));
+        key(Qt::Key_Enter);  // the keypad's
+        QCOMPARE(int(w.board().HAUTEUR[3]), 1);
+        QApplication::processEvents();
+        QVERIFY(!view(w)->chosen());
+        checkScreenIsAFreshDrawing(view(w));
+        QCOMPARE(announced(w), QString::fromUtf8("Disque 1, Tour 1 vers Tour 3. Coups joués : 1, minimum : 15."));
+        QCOMPARE(labelText(w, "LabelCoups"), "Coups jou\u00e9s" + kNbsp + ": 1 (minimum" + kNbsp + ": 15)");
+        // From the new position: its neighbours, from the last one up.
+        key(Qt::Key_Return);
+        QCOMPARE(announced(w), QString("Choisissez d'abord un voisin avec Haut ou Bas."));
+        key(Qt::Key_Up);
+        QCOMPARE(announced(w), QString::fromUtf8(
+                                   "Voisin 3 sur 3 : disque 1, Tour 3 vers Tour 2 ; Tour 1 : disques 4, 3, 2. "
+                                   "Tour 2 : disque 1. Tour 3 : vide. 14 mouvements jusqu'au but, plus près du but."));
+        key(Qt::Key_Up);
+        QCOMPARE(announced(w), QString::fromUtf8(
+                                   "Voisin 2 sur 3 : disque 1, Tour 3 vers Tour 1 ; Tour 1 : disques 4, 3, 2, 1. "
+                                   "Tour 2 : vide. Tour 3 : vide. 15 mouvements jusqu'au but, ni plus près ni plus loin."));
+        key(Qt::Key_Up);
+        QCOMPARE(announced(w), QString::fromUtf8(
+                                   "Voisin 1 sur 3 : disque 2, Tour 1 vers Tour 2 ; Tour 1 : disques 4, 3. "
+                                   "Tour 2 : disque 2. Tour 3 : disque 1. 15 mouvements jusqu'au but, ni plus près ni plus loin."));
+        key(Qt::Key_Return);
+        QCOMPARE(int(w.board().HAUTEUR[2]), 1);
+        QCOMPARE(labelText(w, "LabelCoups"), "Coups jou\u00e9s" + kNbsp + ": 2 (minimum" + kNbsp + ": 15)");
+        // Disc 1 onto Tour 1, nearer; from there, back is further.
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        key(Qt::Key_Return);
+        QCOMPARE(int(w.board().HAUTEUR[1]), 3);
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        QCOMPARE(announced(w), QString::fromUtf8(
+                                   "Voisin 2 sur 3 : disque 1, Tour 1 vers Tour 3 ; Tour 1 : disques 4, 3. "
+                                   "Tour 2 : disque 2. Tour 3 : disque 1. 15 mouvements jusqu'au but, plus loin du but."));
+        // On the window's button, ↓ reads nothing.
+        key(Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.find("BoutonAjuster"));
+        const QString before = announced(w);
+        key(Qt::Key_Down);
+        QCOMPARE(announced(w), before);
+
+        // In the replay, ↓ reads, Enter says why it plays nothing, → steps.
+        w.activate();
+        w.menu("MenuModeAutomatic");
+        openGraph();
+        key(Qt::Key_Down);
+        QCOMPARE(announced(w), first);
+        key(Qt::Key_Return);
+        QCOMPARE(announced(w), QString::fromUtf8("Mode automatique : Entrée ne joue qu'en mode manuel."));
+        QCOMPARE(w.form->replay().move(), 0u);
+        QCOMPARE(position(w), 0u);
+        key(Qt::Key_Right);
+        QCOMPARE(w.form->replay().move(), 1u);
+    }
+
+    // The view is the window's focused control as soon as the window
+    // shows, before it is active or its contents laid out: the platform may
+    // activate it at any moment (with no window manager and a screen reader,
+    // activated in between, the window had no focused control and the
+    // graph's keys did nothing).
+    void viewFocusedOnceShown()
+    {
+        WindowDriver w;
+        w.activate();
+        w.menu("MenuModeManuel");
+        QTest::mouseClick(w.button("BoutonGraphe"), Qt::LeftButton);
+        GraphView *v = view(w);
+        QVERIFY(v->isVisible());
+        QCOMPARE(v->window()->focusWidget(), v);
+        QWidget *window = w.find("FenetreGraphe");
+        QApplication::setActiveWindow(window);
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        QCOMPARE(QApplication::focusWidget(), v);
+        QTest::keyClick(v, Qt::Key_Down);
+        QVERIFY2(announced(w).startsWith("Voisin 1 sur 2"), qPrintable(announced(w)));
     }
 
     // The window stays open across counts and modes, drawn for the count

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board.h"
+#include "graph_neighbours.h"
 #include "types.h"
 
 #include <QString>
@@ -27,3 +28,25 @@ QString largestDiscText(hanoi::DISQUE n, hanoi::TOUR t);
 
 // A count in French, thousands apart: "19 683" (a no-break space).
 QString frenchNumber(std::uint32_t value);
+
+// Neighbour `rank` (from 1) of `count`, for a pupil who hears the graph:
+// "Voisin 1 sur 3 : disque 1, Tour 1 vers Tour 2 ; Tour 1 : disques 4, 3,
+// 2. Tour 2 : disque 1. Tour 3 : vide. 14 mouvements jusqu'au but, plus près
+// du but." (or "plus loin du but", "ni plus près ni plus loin", "C'est le
+// but.").
+QString neighbourText(int rank, int count, hanoi::DISQUE n, const hanoi::NeighbourMove &neighbour);
+
+// Why Enter on the graph plays no move: not in manual mode, or no neighbour
+// chosen yet.
+QString noAutomaticMoveText();  // "Mode automatique : Entrée ne joue qu'en mode manuel."
+QString noGameMoveText();       // "Aucune partie en cours : ..."
+QString noNeighbourText();      // "Choisissez d'abord un voisin avec Haut ou Bas."
+
+// What + and − did: "Zoom 1,6 fois.", "Zoom au plus fort : 12 fois.", and at
+// zoom 1 "Vue entière." (what 0 says too).
+QString zoomText(double zoom, bool atMost);
+
+enum class PanDirection { Left, Right, Up, Down };
+// What Alt and an arrow did: "Vue déplacée vers la gauche.", "Déjà au bord
+// gauche du graphe.", or, fitted, "Vue entière : rien à déplacer."
+QString panText(PanDirection direction, bool moved, bool zoomed);

@@ -59,6 +59,7 @@ void GraphView::setGraph(const hanoi::StateGraph *graph)
 {
     graph_ = graph;
     marks_ = {};
+    chosen_.reset();
     trailSegments_.clear();
     trailSeen_.clear();
     layOut();
@@ -75,7 +76,7 @@ double GraphView::stepLength() const
 
 double GraphView::pointRadius() const
 {
-    return std::clamp(stepLength() * 0.16, 1.0, 5.0);
+    return std::clamp(stepLength() * 0.16, 1.0, kLargestPointRadius);
 }
 
 double GraphView::markWidth() const
@@ -85,7 +86,7 @@ double GraphView::markWidth() const
 
 double GraphView::currentRadius() const
 {
-    return std::max(5.0, pointRadius() + 3);
+    return std::max(kLeastCurrentRadius, pointRadius() + kCurrentOverPoint);
 }
 
 double GraphView::hitRadius() const
@@ -355,10 +356,26 @@ void GraphView::drawMarks(QPainter &painter, const QRegion &region) const
         const double r = currentRadius();
         painter.setPen(Qt::NoPen);
         painter.setBrush(palette().color(QPalette::Base));
-        painter.drawEllipse(c, r + 1.5, r + 1.5);
+        painter.drawEllipse(c, r + kCurrentRing, r + kCurrentRing);
         painter.setBrush(kCurrentColour);
         painter.drawEllipse(c, r, r);
     }
+    if (chosen_ && region.intersects(currentRect(*chosen_).toAlignedRect())) {
+        const double r = currentRadius() + 1;
+        painter.setPen(QPen(kCurrentColour, 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(pointAt(*chosen_), r, r);
+    }
+}
+
+void GraphView::setChosen(std::optional<std::uint32_t> index)
+{
+    if (index == chosen_)
+        return;
+    for (const std::optional<std::uint32_t> &i : {chosen_, index})
+        if (i && graph_)
+            update(currentRect(*i).toAlignedRect());
+    chosen_ = index;
 }
 
 // Where the segments between path[first] and path[last] are drawn, with
@@ -376,6 +393,15 @@ QRectF GraphView::segmentsRect(const std::vector<std::uint32_t> &path, std::size
     }
     const double reach = 1.8 * markWidth() / 2 + 3;
     return QRectF(left - reach, top - reach, right - left + 2 * reach, bottom - top + 2 * reach);
+}
+
+QRectF GraphView::currentMark() const
+{
+    if (!graph_)
+        return {};
+    const QPointF c = pointAt(marks_.current);
+    const double r = currentRadius() + kCurrentRing;
+    return {c.x() - r, c.y() - r, 2 * r, 2 * r};
 }
 
 QRectF GraphView::currentRect(std::uint32_t index) const

@@ -61,6 +61,9 @@ public:
     // view follows the current position when it would leave it.
     void setMarks(GraphMarks marks);
     const GraphMarks &marks() const { return marks_; }
+    // The neighbour read from the keyboard, ringed; nothing for none.
+    void setChosen(std::optional<std::uint32_t> index);
+    std::optional<std::uint32_t> chosen() const { return chosen_; }
     // The pupil's path as drawn: its segments, each once, in the order first
     // played.
     const std::vector<hanoi::Segment> &trailSegments() const { return trailSegments_; }
@@ -75,6 +78,9 @@ public:
     const hanoi::GraphViewport &viewport() const { return viewport_; }
     // Where position `index` is drawn, in the view's pixels.
     QPointF pointAt(std::uint32_t index) const;
+    // The square around the current position's mark, its light ring
+    // included.
+    QRectF currentMark() const;
     // No zoom under way: the picture is drawn for the zoom shown.
     bool settled() const;
     // The names on the picture: "départ", "but", and which tower holds the
@@ -134,6 +140,7 @@ private:
 
     const hanoi::StateGraph *graph_ = nullptr;
     GraphMarks marks_;
+    std::optional<std::uint32_t> chosen_;
     // The pupil's path as segments, each once, in the order first played.
     std::vector<hanoi::Segment> trailSegments_;
     std::unordered_set<std::uint64_t> trailSeen_;

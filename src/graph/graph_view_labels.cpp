@@ -10,27 +10,38 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace graph_geometry;
 
-// Room for the names: "départ" left of the top corner, "but" right of the
-// goal's corner, a half row above the triangle and one or two rows below.
+namespace {
+
+const QString kStart = QStringLiteral("d\u00e9part");
+const QString kGoal = QStringLiteral("but");
+
+}  // namespace
+
+// Room for the current position's mark at every corner, and for the names:
+// "départ" left of the top corner, "but" right of the goal's corner, each
+// clear of that mark; a half row above the triangle and one or two rows
+// below the mark's reach.
 hanoi::ViewMargins GraphView::margins() const
 {
     const QFontMetrics fm = fontMetrics();
     const int rows = namesStacked() ? 2 : 1;
-    return {double(kLabelGap), fm.height() / 2.0 + 4, double(fm.horizontalAdvance("but") + 2 * kLabelGap),
-            double(rows * fm.height() + kLabelGap)};
+    return {kCurrentReach + 1, std::max(fm.height() / 2.0 + 4, kCurrentReach + 1),
+            kCornerNameOffset + fm.horizontalAdvance(kGoal) + 2, rows * fm.height() + kCurrentReach + 2};
 }
 
 // Narrowest, the names under the bottom side on two rows each, side by
-// side, each on its side of the triangle's middle (the triangle keeps room
-// for "but" on its right).
+// side, each on its side of the triangle's middle, inside the margins.
+// (Half that room is more than "départ" needs left of the top corner.)
 void GraphView::fitMinimumToFont()
 {
     const QFontMetrics fm = fontMetrics();
+    const hanoi::ViewMargins m = margins();
     const int name = fm.horizontalAdvance(QStringLiteral("sur Tour 2")) + 1;
-    setMinimumSize(std::max(160, 2 * name + fm.horizontalAdvance(QStringLiteral("but")) + 4 * kLabelGap + 2), 140);
+    setMinimumSize(std::max(160, 2 * name + 2 * kLabelGap + int(std::ceil(m.left + m.right))), 140);
 }
 
 // The two names under the bottom side need about the view's width side by
@@ -70,9 +81,9 @@ std::vector<GraphLabel> GraphView::labels() const
     const QPointF top = at(viewport_.toView(hanoi::cornerPoint(1)));
     const QPointF goal = at(viewport_.toView(hanoi::cornerPoint(3)));
     const QPointF upperRight = at(viewport_.toView({0.5 + 1.0 / 12, kHeight / 6}));
-    const QString start = QStringLiteral("d\u00e9part");
-    write(top.x() - kLabelGap - fm.horizontalAdvance(start), top.y() - row / 2, start);
-    write(goal.x() + kLabelGap, goal.y() - row, QStringLiteral("but"));
+    // Beside their corners, where the current position's mark never reaches.
+    write(top.x() - kCornerNameOffset - widthOf(kStart), top.y() - row / 2, kStart);
+    write(goal.x() + kCornerNameOffset, goal.y() - row, kGoal);
     // Right of the upper sub-triangle; on two rows where one runs out of the
     // view.
     const bool upperStacked = fitted && upperRight.x() + kLabelGap + widthOf(largestDiscText(n, 1)) > width();
@@ -82,7 +93,7 @@ std::vector<GraphLabel> GraphView::labels() const
     // Under the bottom side, each centred under its sub-triangle, but never
     // across the middle, where the other's begins.
     const double middle = at(viewport_.toView({0.5, kHeight})).x();
-    const double below = goal.y() + kLabelGap / 2.0;
+    const double below = goal.y() + kCurrentReach + 1;
     const bool stacked = namesStacked();
     for (hanoi::TOUR t : {hanoi::TOUR(2), hanoi::TOUR(3)}) {
         const QStringList rows = name(t, stacked);

@@ -2,6 +2,7 @@
 
 #include "graph/graph_texts.h"
 #include "graph/graph_view.h"
+#include "graph_neighbours.h"
 #include "replay/replay.h"
 #include "replay/text_pieces.h"
 #include "shortest_solution.h"
@@ -136,6 +137,10 @@ void GraphWindow::createContents()
     layout_->addWidget(texts_);
     arrangeTexts();
     setTabOrder(view_, BoutonAjuster);
+    // Made while the window shows, the controls would show a moment later
+    // (the layout shows them): the view is shown now, so that it is the
+    // window's focused control whenever the platform activates the window.
+    view_->show();
     view_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -273,6 +278,11 @@ void GraphWindow::catchUp()
         marks.automatic = true;
         marks.move = replay_.move();
     }
+    // The neighbour read belongs to the position it was read from.
+    if (marks.current != chosenFrom_ || n != chosenDiscs_) {
+        chosen_ = -1;
+        view_->setChosen(std::nullopt);
+    }
     const std::uint32_t distance = graph_->distances()[marks.current];
     view_->setMarks(std::move(marks));
     LabelPosition->setText(distanceText(distance));
@@ -312,44 +322,111 @@ bool GraphWindow::keyPressed(const QKeyEvent &key)
 {
     if (!view_)
         return false;
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
     // Alt and an arrow: a quarter of the view further that way, as a drag
     // (the plain arrows are the replay's).
-    if ((key.modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier) {
+    if (modifiers == Qt::AltModifier) {
         const int across = view_->width() / 4, down = view_->height() / 4;
+        PanDirection direction;
+        QPoint by;
         switch (key.key()) {
         case Qt::Key_Left:
-            view_->panBy(across, 0);
-            return true;
+            direction = PanDirection::Left, by = {across, 0};
+            break;
         case Qt::Key_Right:
-            view_->panBy(-across, 0);
-            return true;
+            direction = PanDirection::Right, by = {-across, 0};
+            break;
         case Qt::Key_Up:
-            view_->panBy(0, down);
-            return true;
+            direction = PanDirection::Up, by = {0, down};
+            break;
         case Qt::Key_Down:
-            view_->panBy(0, -down);
-            return true;
+            direction = PanDirection::Down, by = {0, -down};
+            break;
         default:
             return false;
         }
+        const hanoi::ViewPoint before = view_->viewport().toView({0.5, 0.5});
+        view_->panBy(by.x(), by.y());
+        const hanoi::ViewPoint after = view_->viewport().toView({0.5, 0.5});
+        emit said(panText(direction, before.x != after.x || before.y != after.y, view_->viewport().zoom() > 1));
+        return true;
     }
-    if (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+    if (modifiers & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
         return false;
+    if (view_->hasFocus() && modifiers == Qt::NoModifier) {
+        switch (key.key()) {
+        case Qt::Key_Down:
+            readNeighbour(1);
+            return true;
+        case Qt::Key_Up:
+            readNeighbour(-1);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            playNeighbour();
+            return true;
+        default:
+            break;
+        }
+    }
+    const auto zoomed = [this] {
+        const hanoi::GraphViewport &v = view_->viewport();
+        emit said(zoomText(v.zoom(), v.zoom() >= v.maxZoom()));
+    };
     switch (key.key()) {
     case Qt::Key_0:
     case Qt::Key_Agrave:  // the key of 0, without Shift on a French keyboard
         view_->fit();
+        zoomed();
         return true;
     case Qt::Key_Plus:
     case Qt::Key_Equal:  // the key of +, without Shift
         view_->zoomBy(kZoomStep);
+        zoomed();
         return true;
     case Qt::Key_Minus:
         view_->zoomBy(1 / kZoomStep);
+        zoomed();
         return true;
     default:
         return false;
     }
+}
+
+// The next or the previous neighbour of where the board stands, round and
+// round; a new position starts again from its first (↓) or last (↑).
+void GraphWindow::readNeighbour(int step)
+{
+    const hanoi::DISQUE n = board_.N;
+    if (board_.HAUTEUR[1] + board_.HAUTEUR[2] + board_.HAUTEUR[3] != n)
+        return;  // discs still being put down
+    const std::uint32_t here = hanoi::indexOf(board_);
+    if (here != chosenFrom_ || n != chosenDiscs_)
+        chosen_ = -1;
+    const std::vector<hanoi::NeighbourMove> next = hanoi::neighbourMoves(n, here);
+    const int count = int(next.size());
+    chosen_ = chosen_ < 0 ? (step > 0 ? 0 : count - 1) : (chosen_ + step + count) % count;
+    chosenFrom_ = here;
+    chosenDiscs_ = n;
+    view_->setChosen(next[std::size_t(chosen_)].index);
+    emit said(neighbourText(chosen_ + 1, count, n, next[std::size_t(chosen_)]));
+}
+
+// By hand, the move to the neighbour read last; else why not.
+void GraphWindow::playNeighbour()
+{
+    if (mode_ != Mode::Manual) {
+        emit said(mode_ == Mode::Automatic ? noAutomaticMoveText() : noGameMoveText());
+        return;
+    }
+    const hanoi::DISQUE n = board_.N;
+    const bool whole = board_.HAUTEUR[1] + board_.HAUTEUR[2] + board_.HAUTEUR[3] == n;
+    if (!whole || chosen_ < 0 || hanoi::indexOf(board_) != chosenFrom_ || n != chosenDiscs_) {
+        emit said(noNeighbourText());
+        return;
+    }
+    const hanoi::MVT move = hanoi::neighbourMoves(n, chosenFrom_)[std::size_t(chosen_)].move;
+    emit moveChosen(move.T1, move.T2);
 }
 
 QString GraphWindow::positionText() const

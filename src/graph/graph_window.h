@@ -49,7 +49,10 @@ public:
     void showAndRaise();
 
     // 0 fits the graph, + and − zoom around the current position, Alt and
-    // the arrows look further that way. Says whether it used the key.
+    // the arrows look further that way, each saying what it did. On the
+    // graph itself ↓ and ↑ read the current position's neighbours one by
+    // one, and Enter plays the one read, in manual mode. Says whether it
+    // used the key.
     bool keyPressed(const QKeyEvent &key);
 
     // Where the board stands, in words, and how far the goal is.
@@ -60,6 +63,10 @@ public:
 signals:
     // A click on a position one move away, in manual mode.
     void moveAsked(hanoi::TOUR T1, hanoi::TOUR T2);
+    // Enter on the neighbour read, in manual mode: the move to it.
+    void moveChosen(hanoi::TOUR T1, hanoi::TOUR T2);
+    // What a key did, for a screen reader.
+    void said(const QString &text);
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -73,6 +80,8 @@ private:
     void keepFrameOnScreen();
     void catchUp();
     void showLegend();
+    void readNeighbour(int step);
+    void playNeighbour();
 
     QWidget *mainWindow_;
     const hanoi::Board &board_;
@@ -87,6 +96,11 @@ private:
     bool placed_ = false;
     bool framePending_ = false;  // placed, its frame not yet seen
     bool catchingUp_ = false;  // an update is on its way
+    // The neighbour read last, of the position numbered chosenFrom_ with
+    // chosenDiscs_ discs; -1 before the first.
+    int chosen_ = -1;
+    std::uint32_t chosenFrom_ = 0;
+    hanoi::DISQUE chosenDiscs_ = 0;
 
     QBoxLayout *layout_ = nullptr;
     QWidget *texts_ = nullptr;  // the labels and the button

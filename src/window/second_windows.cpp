@@ -106,8 +106,9 @@ void TForm1::createExecutionWindow()
 
 // The graph window has contents built when first shown. It follows the
 // board, whatever put a disc down, the replay and the mode. A click there on
-// a position one move away makes that move, as its button does; its keys are those of the
-// main window, with its own for zooming.
+// a position one move away makes that move, as its button does; its keys are
+// those of the main window, with its own for zooming and for the neighbours;
+// what they do is said.
 void TForm1::createGraphWindow()
 {
     FenetreGraphe = new GraphWindow(
@@ -118,6 +119,13 @@ void TForm1::createGraphWindow()
         if (pageState_ == PageState::Manual && ButtonMvt[T1][T2]->isEnabled())
             ButtonMvtClick(T1, T2);
     });
+    // Enter on a neighbour read from the keyboard: a move as typed ones are.
+    connect(FenetreGraphe, &GraphWindow::moveChosen, this, [this](TOUR T1, TOUR T2) {
+        if (pageState_ == PageState::Manual)
+            askMove({T1, T2});
+    });
+    connect(FenetreGraphe, &GraphWindow::said, this,
+            [this](const QString &text) { announcer_->sayInstead(spokenText(text)); });
     new WindowKeys(FenetreGraphe, [this](const QKeyEvent &key) { return graphWindowKey(key); });
 }
 

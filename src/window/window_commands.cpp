@@ -153,7 +153,7 @@ bool TForm1::executionWindowKey(const QKeyEvent &key)
     return replayKey(key);
 }
 
-// In the graph window: its zoom keys, Escape closes it, Ctrl+Q quits as in
+// In the graph window: its zoom and neighbour keys, Escape closes it, Ctrl+Q quits as in
 // the main window, T reads the board and how far the goal is; the other
 // keys are the main window's (tower keys, the replay's arrows).
 bool TForm1::graphWindowKey(const QKeyEvent &key)

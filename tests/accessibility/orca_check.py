@@ -109,6 +109,81 @@ SESSION += [(["alt+a"], "automatic mode again", 2.0, None),
 
 SESSION += [(["ctrl+q"], "quitting", 1.0, None)]
 
+
+def disc_centre(name):
+    """Where a disc is on the screen, as the accessibility layer has it."""
+    import pyatspi
+
+    def visit(obj, depth):
+        if obj is None or depth > 30:
+            return None
+        try:
+            if obj.name == name and obj.getState().contains(pyatspi.STATE_SHOWING):
+                box = obj.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                return box.x + box.width // 2, box.y + box.height // 2
+            children = list(obj)
+        except Exception:
+            return None
+        for child in children:
+            found = visit(child, depth + 1)
+            if found:
+                return found
+        return None
+
+    for app in pyatspi.Registry.getDesktop(0):
+        found = visit(app, 0)
+        if found:
+            return found
+    raise RuntimeError(f"no '{name}' showing on the screen")
+
+
+# The pointer: disc 1, on top of Tour 1, carried a little way (the disc
+# leaves its place: it is said picked up), then onto Tour 2, 400 pixels
+# further, and let go there.
+_carried = {}
+
+
+def pick_up_disc_1():
+    x, y = disc_centre("Disque 1")
+    _carried["from"] = (x, y)
+    subprocess.run(["xdotool", "mousemove", "--sync", str(x), str(y), "mousedown", "1",
+                    "sleep", "0.1", "mousemove", str(x + 10), str(y), "sleep", "0.1",
+                    "mousemove", str(x + 40), str(y)], check=True, timeout=10)
+
+
+def drop_on_tower_2():
+    x, y = _carried["from"]
+    subprocess.run(["xdotool", "mousemove", str(x + 200), str(y), "sleep", "0.1",
+                    "mousemove", str(x + 400), str(y), "sleep", "0.1", "mouseup", "1"],
+                   check=True, timeout=10)
+
+
+# By hand, with the pointer and then the graph of positions: a disc carried
+# from Tour 1 to Tour 2; G opens the graph window (the program activates it
+# itself) and Orca says the window, then its view, focused; Up reads the
+# last of the three neighbours, Down goes round to the first, Enter plays
+# it; + zooms (the keypad's is Orca's "read all"), 0 shows it all; Escape
+# closes it.
+GRAPH_AND_POINTER = [
+    (["alt+m"], "manual mode again", 2.0, None),
+    ([pick_up_disc_1], "disc 1 picked up with the pointer", 1.5, r"Tour 1 : disque 1 pris\."),
+    ([drop_on_tower_2], "disc 1 dropped on Tour 2", 1.5,
+     r"Disque 1, Tour 1 vers Tour 2\. Coups joués : 1, minimum : 15\."),
+    (["g"], "the graph opened", 2.0, r"^Graphe des positions\."),
+    (["Up"], "Up on the graph", 1.5,
+     r"Voisin 3 sur 3 : disque 1, Tour 2 vers Tour 3 ; Tour 1 : disques 4, 3, 2\. Tour 2 : vide\. "
+     r"Tour 3 : disque 1\. 15 mouvements jusqu'au but, plus loin du but\."),
+    (["Down"], "Down on the graph", 1.5,
+     r"Voisin 1 sur 3 : disque 2, Tour 1 vers Tour 3 ; Tour 1 : disques 4, 3\. Tour 2 : disque 1\. "
+     r"Tour 3 : disque 2\. 13 mouvements jusqu'au but, plus près du but\."),
+    (["Return"], "Enter on the graph", 1.5,
+     r"Disque 2, Tour 1 vers Tour 3\. Coups joués : 2, minimum : 15\."),
+    (["shift+equal"], "+ on the graph", 1.5, r"Zoom 1,3 fois\."),
+    (["0"], "0 on the graph", 1.5, r"Vue entière\."),
+    (["Escape", focus_main_window], "Escape in the graph window", 2.0, None),
+]
+SESSION[-1:-1] = GRAPH_AND_POINTER
+
 # What Orca must never say: the role of an unnamed layered pane, heard when
 # the focus came onto a notebook page.
 NEVER_SAID = ["panneau superposé"]
