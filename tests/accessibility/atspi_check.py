@@ -374,17 +374,20 @@ def check_rows_said_in_execution_window():
         fail(f"Enter on a move in the tree moved the focus: {moved}")
     if not any(is_notification_shown(e) for e in heard):
         fail("Enter on a move in the tree was not announced")
-    # The instruction player, with the focus in the tree, a few steps.
+    # The instruction player, with the focus in the tree, a few steps. At
+    # its normal speed, too fast for each line to be said, its start says
+    # so; its pause then says where it stopped.
     heard = press_and_listen("p", 2.5)
     heard += press_and_listen("p", 0.5)
     moved = [said_focus(e) for e in heard
              if is_focus_move(e) or e["type"].startswith("object:state-changed:selected")]
-    lines = [normalise(e["name"]) for e in heard if is_notification_shown(e)
-             and re.match(r"Ligne \d+", normalise(e["name"]))]
+    said = [normalise(e["name"]) for e in heard if is_notification_shown(e)]
     if moved:
         fail(f"the instruction player, with the focus in the tree, moved the focus or the selection: {moved}")
-    if not lines:
-        fail("the instruction player, with the focus in the tree, announced no instruction")
+    if not any(t.startswith("Lecture des instructions, vitesse normale") for t in said):
+        fail(f"the instruction player, with the focus in the tree, did not say its start: {said}")
+    if not any(t.startswith("Pause") for t in said):
+        fail(f"the instruction player, with the focus in the tree, did not say its pause: {said}")
 
 
 def main():
