@@ -58,8 +58,9 @@ TEST(CallJumps, LargestCallAndWholeFilmForEverySize)
             const int expected = largest([k](const CallRange &r) { return r.first == k + 1; });
             ASSERT_EQ(j.wholeCall ? j.range.call.n : 0, expected) << "n=" << int(n) << " k=" << k;
             ASSERT_EQ(j.target, j.wholeCall ? j.range.last : k + 1);
-            if (j.wholeCall)
+            if (j.wholeCall) {
                 ASSERT_EQ(j.range.first, k + 1);
+            }
         }
         for (std::uint32_t k = 1; k <= movesFor(n); ++k) {
             const hanoi::CallJump j = hanoi::jumpBackward(n, k);

@@ -644,7 +644,7 @@ private slots:
         WindowDriver w;
         w.activate();
         w.openReplay(4);
-        QWidget *window = w.openActiveExecutionWindow();
+        w.openActiveExecutionWindow();
         QCOMPARE(QApplication::focusWidget(), w.button("AvanceUneInstruction"));
         for (const auto &[k, m] : {std::pair{Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Right, Qt::ShiftModifier},
                                    {Qt::Key_Right, Qt::ShiftModifier}, {Qt::Key_Right, Qt::ControlModifier},

@@ -1,8 +1,8 @@
 // A stand-in for the XDG desktop portal's Settings interface, for the test
 // of the desktop's motion setting. It owns org.freedesktop.portal.Desktop on
 // the session bus and answers Read(namespace, key) for the values given on
-// its command line, in threes:
-//   fake_portal org.gnome.desktop.interface enable-animations bool:false \
+// its command line, in threes (here on one line):
+//   fake_portal org.gnome.desktop.interface enable-animations bool:false
 //               org.kde.kdeglobals.KDE AnimationDurationFactor double:0
 // (types bool, double, uint32), wrapped as the real portal wraps them: the
 // reply is a variant whose content is the value's variant. Any other key

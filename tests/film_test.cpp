@@ -68,8 +68,9 @@ TEST(Film, EveryCountSolvesLegallyAndWindsBack)
         for (std::uint32_t step = 1; step <= f.NBMVT; ++step) {
             const hanoi::MVT m = f.FILM[step];
             ASSERT_TRUE(b.MVTPOSSIBLE(m.T1, m.T2)) << "step " << step;
-            if (step % 2 == 1)
+            if (step % 2 == 1) {
                 EXPECT_EQ(b.top(m.T1), 1) << "disc 1 moves on odd steps";
+            }
             f.AVANCEFILM(b);
             ASSERT_EQ(f.PTMVT, step);
         }

@@ -254,6 +254,10 @@ private slots:
         QCOMPARE(language->text(QAccessible::Name), QString("Langage"));
         QCOMPARE(language->text(QAccessible::Value), QString("Pseudo-code"));
         QCOMPARE(language->child(0)->text(QAccessible::Name), QString("Langage"));
+        // So is the playing speed, named by its label too.
+        QAccessibleInterface *speed = QAccessible::queryAccessibleInterface(w.find("ChoixVitesse"));
+        QCOMPARE(speed->text(QAccessible::Name), QString("Vitesse"));
+        QCOMPARE(speed->text(QAccessible::Value), qobject_cast<QComboBox *>(w.find("ChoixVitesse"))->currentText());
         QCOMPARE(accessibleName(w.button("DevineAppel132")), QString("source 1, transit 3, but 2"));
         QCOMPARE(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Window);
         QCOMPARE(QAccessible::queryAccessibleInterface(w.find("Annonces"))->role(), QAccessible::Notification);

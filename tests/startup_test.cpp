@@ -43,6 +43,8 @@ private slots:
     {
         QCOMPARE(FORM1, form);
         QCOMPARE(form->windowTitle(), QString("Pilorine"));
+        // Its icon, set once it has shown itself, is in the resources.
+        QVERIFY(!windowIcon().pixmap(16).isNull());
         // The designed client area, whatever the screen; the window itself
         // never larger than the screen (the display test tries several).
         QCOMPARE(client()->size(), QSize(1200, 687));

@@ -9,6 +9,7 @@
 #include "replay/replay.h"
 #include "replay/replay_texts.h"
 #include "replay/text_pieces.h"
+#include "speech/announcer.h"
 #include "speech/spoken_texts.h"
 #include "widgets/focus.h"
 #include "widgets/kept_in_view.h"
@@ -77,6 +78,7 @@ ExecutionWindow::ExecutionWindow(QWidget *mainWindow, Replay *replay, QStyle *bu
     : QWidget(mainWindow, Qt::Window), mainWindow_(mainWindow), replay_(replay), buttonStyle_(buttonStyle)
 {
     setObjectName("FenetreAppels");
+    askForAccessibleRole(this, AccessibleRole::Window);
     setWindowTitle(QString("Pilorine ") + QChar(0x2014) + " ex\u00e9cution de hanoi");
     // The program ends when its main window closes, whether or not this one
     // is open; and this window takes the main window's fixed-pitch font.
@@ -125,6 +127,7 @@ void ExecutionWindow::createContents()
 
     ChoixLangage = new QComboBox(this);
     ChoixLangage->setObjectName("ChoixLangage");
+    askForAccessibleRole(ChoixLangage, AccessibleRole::NamedDropDown);
     ChoixLangage->setAccessibleName("Langage");
     ChoixLangage->addItems({"Pseudo-code", "Python"});
     ChoixLangage->view()->setAccessibleName("Langage");  // the list, heard as it opens

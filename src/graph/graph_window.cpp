@@ -5,6 +5,7 @@
 #include "graph_neighbours.h"
 #include "replay/replay.h"
 #include "replay/text_pieces.h"
+#include "speech/announcer.h"
 #include "shortest_solution.h"
 #include "window_room.h"
 
@@ -83,6 +84,7 @@ GraphWindow::GraphWindow(QWidget *mainWindow, const hanoi::Board &board, const R
       controlStyle_(controlStyle)
 {
     setObjectName("FenetreGraphe");
+    askForAccessibleRole(this, AccessibleRole::Window);
     setWindowTitle(QString("Pilorine ") + QChar(0x2014) + " graphe des positions");
     // The program ends when its main window closes, whether or not this one
     // is open; and this window takes the main window's fixed-pitch font.

@@ -1,6 +1,7 @@
 #include "speech/announcer.h"
 
 #include "speech/count_drop_down_accessible.h"
+#include "widgets/count_drop_down.h"
 #include "widgets/focus.h"
 #include "widgets/notebook_page.h"
 
@@ -10,15 +11,14 @@
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QVariant>
 #include <QWidget>
 
 namespace {
 
 const char *const kNotificationName = "Annonces";
-const char *const kExecutionWindowName = "FenetreAppels";
-// Drop-downs named by their label, their value read as a value.
-const char *const kDropDownNames[] = {"NbDisques", "ChoixLangage", "ChoixVitesse"};
-const char *const kGraphWindowName = "FenetreGraphe";
+// Where a widget keeps the role it asked for.
+const char *const kRoleProperty = "pilorineAccessibleRole";
 
 QAccessibleInterface *roles(const QString &, QObject *object)
 {
@@ -30,13 +30,19 @@ QAccessibleInterface *roles(const QString &, QObject *object)
     // to AT-SPI, whose role Orca does not say; it has no name either.
     if (object->objectName() == QLatin1String(kFocusRestName))
         return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Whitespace);
-    if (object->objectName() == QLatin1String(kExecutionWindowName)
-        || object->objectName() == QLatin1String(kGraphWindowName))
-        return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
-    for (const char *name : kDropDownNames)
-        if (object->objectName() == QLatin1String(name))
+    if (auto *count = dynamic_cast<CountDropDown *>(object))
+        return new CountDropDownAccessible(count);
+    const QVariant asked = object->property(kRoleProperty);
+    if (asked.isValid()) {
+        switch (AccessibleRole(asked.toInt())) {
+        case AccessibleRole::Window:
+            return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+        case AccessibleRole::NamedDropDown:
             if (auto *combo = qobject_cast<QComboBox *>(object))
                 return new CountDropDownAccessible(combo);
+            break;
+        }
+    }
     // A notebook's pages sit in a stack that Orca announced, unnamed, as
     // "panneau superposé" whenever the focus came onto a page: the stack is
     // only layout; each page is a property page, named by its tab.
@@ -48,6 +54,11 @@ QAccessibleInterface *roles(const QString &, QObject *object)
 }
 
 }  // namespace
+
+void askForAccessibleRole(QWidget *widget, AccessibleRole role)
+{
+    widget->setProperty(kRoleProperty, int(role));
+}
 
 void installAccessibleRoles()
 {

@@ -52,3 +52,12 @@ private:
 // notebook's pages as property pages in a stack that is only layout.
 // Installed once, before those objects are first asked for.
 void installAccessibleRoles();
+
+// The roles above that a widget asks for itself, where it is named: before
+// its accessible interface is first made. The disc count's drop-down gets
+// its role by its type.
+enum class AccessibleRole {
+    Window,         // a plain widget shown as a window
+    NamedDropDown,  // a drop-down named by its label, its value read as a value
+};
+void askForAccessibleRole(QWidget *widget, AccessibleRole role);

@@ -20,8 +20,7 @@ public:
     // `next` says what to do once the number is chosen.
     CountDropDown(QWidget *parent, const QString &next) : QComboBox(parent)
     {
-        // Named before anything asks for its accessible interface, which is
-        // chosen by this name.
+        // Its accessible interface is chosen by its type.
         setObjectName("NbDisques");
         setAccessibleName("Nombre de disques");
         // A screen reader names the list as it opens.

@@ -1,6 +1,7 @@
 #include "window/player_controls.h"
 
 #include "platform/pupil_settings.h"
+#include "speech/announcer.h"
 #include "widgets/layout_fit.h"
 
 #include <QAbstractItemView>
@@ -48,6 +49,7 @@ PlayerControls createPlayerControls(QWidget *client)
     c.BoutonLecture->setToolTip("Touche P");
 
     c.ChoixVitesse = placed(new QComboBox(client), "ChoixVitesse", kChoixVitesseGeometry);
+    askForAccessibleRole(c.ChoixVitesse, AccessibleRole::NamedDropDown);
     c.ChoixVitesse->setAccessibleName("Vitesse");
     c.ChoixVitesse->setAccessibleDescription("Touches + et \u2212");
     c.ChoixVitesse->setToolTip("Vitesse de la lecture : touches + et \u2212");
