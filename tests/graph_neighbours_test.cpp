@@ -69,9 +69,10 @@ TEST(GraphNeighbours, AgreeWithTheGraph)
                 const auto where = [&] { return "n=" + std::to_string(n) + " position " + std::to_string(i)
                                                 + " neighbour " + std::to_string(k); };
                 EXPECT_EQ(reached.count(m.index), 1u) << where();
-                if (k > 0)
+                if (k > 0) {
                     EXPECT_LT(std::tie(found[k - 1].move.T1, found[k - 1].move.T2), std::tie(m.move.T1, m.move.T2))
                         << where();
+                }
                 const auto move = hanoi::moveBetween(n, i, m.index);
                 ASSERT_TRUE(move) << where();
                 EXPECT_EQ(move->T1, m.move.T1) << where();
