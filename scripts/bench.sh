@@ -24,7 +24,9 @@
 #   - the same actions' wall time in-process (Google Benchmark), the graph
 #     window shown with 9 discs, and a speed change and a click on "Animer
 #     les disques" with a 20 MB settings file against an empty click with it.
-# PILORINE_BENCH_ROUNDS sets the number of pairs (3 by default).
+# PILORINE_BENCH_ROUNDS sets the number of pairs (3 by default). The method in
+# full, the latest figures and what each change did to them:
+# docs/performance.md.
 set -eu
 cd "$(dirname "$0")/.."
 sh scripts/install-deps.sh bench

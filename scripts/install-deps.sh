@@ -11,7 +11,7 @@ set -eu
 packages="cmake g++ make qt6-base-dev qt6-translations-l10n fonts-dejavu-core"
 if [ "${1:-build}" = test ] || [ "${1:-build}" = bench ] || [ "${1:-build}" = orca ]; then
     packages="$packages fonts-noto-core fonts-noto-mono libgtest-dev xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file"
-    packages="$packages dbus at-spi2-core python3-pyatspi"
+    packages="$packages dbus at-spi2-core python3-pyatspi qt6-image-formats-plugins"
 fi
 if [ "${1:-build}" = orca ]; then
     packages="$packages orca speech-dispatcher"

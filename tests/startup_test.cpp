@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QWindow>
 
 #include <cstdlib>
 
@@ -219,6 +220,23 @@ private slots:
             QVERIFY2(QFontInfo(widget->font()).family() == family, qPrintable(widget->objectName()));
         for (QPlainTextEdit *memo : form->findChildren<QPlainTextEdit *>())
             QVERIFY2(QFontInfo(memo->document()->defaultFont()).family() == family, qPrintable(memo->objectName()));
+    }
+
+    // Title bars and task switchers show the program's icon, in the sizes
+    // built into it.
+    void windowsShowTheProgramsIcon()
+    {
+        const QList<QSize> sizes = {{16, 16}, {32, 32}, {48, 48}, {64, 64}};
+        QTest::qWait(0);  // past the first paint's queued work
+        QVERIFY(!form->windowIcon().isNull());
+        QCOMPARE(form->windowIcon().availableSizes(), sizes);
+        QCOMPARE(form->windowHandle()->icon().availableSizes(), sizes);
+        for (int size : {16, 64}) {
+            const QImage fromWindow = form->windowIcon().pixmap(size).toImage();
+            QCOMPARE(fromWindow.size(), QSize(size, size));
+            QCOMPARE(fromWindow.convertToFormat(QImage::Format_ARGB32),
+                     QImage(QString(":/icons/pilorine-%1.png").arg(size)).convertToFormat(QImage::Format_ARGB32));
+        }
     }
 
     void resizingMovesNoControl()

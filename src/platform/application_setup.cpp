@@ -11,6 +11,7 @@ void setUpApplication(QApplication &app)
     installQtFrenchTranslation(app);
     QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     QGuiApplication::setDesktopFileName("org.example.pilorine.Pilorine");
+    QApplication::setWindowIcon(windowIcon());
 }
 
 QIcon windowIcon()

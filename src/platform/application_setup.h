@@ -8,9 +8,9 @@ class QIcon;
 // so that every control and every text box starts from the one face the
 // window uses (matching and loading a second family would slow the start);
 // the desktop entry's name, so that desktops match the window to its menu
-// entry and icon.
+// entry and icon; the icon every window of the program shows.
 void setUpApplication(QApplication &app);
 
-// The window's icon in the sizes title bars and task switchers need; the
+// The windows' icon in the sizes title bars and task switchers need; the
 // desktop entry carries the large ones.
 QIcon windowIcon();

@@ -32,15 +32,14 @@ using hanoi::TOUR;
 
 TForm1 *FORM1 = nullptr;
 
-// The window's icon is decoded once the window has shown itself: before, it
-// would delay the first picture, and no one sees it sooner.
+// Once the window has shown itself, its frame is known: it is kept on the
+// screen then.
 void TForm1::paintEvent(QPaintEvent *event)
 {
     QMainWindow::paintEvent(event);
-    if (!iconSet_) {
-        iconSet_ = true;
+    if (!firstPainted_) {
+        firstPainted_ = true;
         QMetaObject::invokeMethod(this, [this] { keepFrameOnScreen(this); }, Qt::QueuedConnection);
-        QMetaObject::invokeMethod(this, [this] { setWindowIcon(windowIcon()); }, Qt::QueuedConnection);
     }
 }
 

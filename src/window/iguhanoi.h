@@ -180,7 +180,7 @@ private:
     GuessingGame *&guessing_ = automatic_.guessing;
 
     QStyle *style_ = nullptr;  // marks the focus and the selected command
-    bool iconSet_ = false;
+    bool firstPainted_ = false;
 };
 
 // The program's one window, set while it exists.
