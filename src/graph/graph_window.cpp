@@ -106,7 +106,7 @@ void GraphWindow::createContents()
         return l;
     };
     LabelGraphe = label(texts_, "LabelGraphe");
-    auto *positionRow = new SteadyRow(texts_, distanceText((1u << hanoi::NMAX) - 1));
+    auto *positionRow = new SteadyRow(texts_, distanceText(hanoi::solutionLength(hanoi::NMAX)));
     LabelPosition = label(positionRow, "LabelPosition");
     LabelPosition->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     positionRow->label = LabelPosition;

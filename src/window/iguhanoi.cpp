@@ -182,7 +182,7 @@ void TForm1::ButtonMvtClick(TOUR T1, TOUR T2)
 
     const ManualCoach::MoveMade made = coach_->moveMade({T1, T2});
     announcer_->say(spokenMove(board_.PLANCHE[T2][board_.HAUTEUR[T2]], {T1, T2}, coach_->movesMade(),
-                               (1u << board_.N) - 1, made.step));
+                               hanoi::solutionLength(board_.N), made.step));
     announcer_->say(spokenText(made.won));
 }
 
