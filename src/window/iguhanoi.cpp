@@ -58,9 +58,10 @@ void TForm1::FormCreate()
 {
     board_.clearTowers();
 
-    AXE = {0, 200, 600, 1000};
+    for (TOUR t = 1; t <= 3; ++t)
+        AXE[t] = std::uint16_t(hanoi::TOWER_AXES[t]);
     for (DISQUE d = 1; d <= NMAX; ++d)
-        DISCDL[d] = 20 * d;
+        DISCDL[d] = std::uint16_t(hanoi::discHalfWidth(d));
 
     HABILLAGE();
 
