@@ -1,10 +1,10 @@
 #include "execution/call_guessing.h"
 
-#include "widgets/focus.h"
+#include "board/tower_key.h"
 #include "replay/replay.h"
 #include "replay/replay_texts.h"
-#include "replay/text_pieces.h"
-#include "board/tower_key.h"
+#include "typography/french_typography.h"
+#include "widgets/focus.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

@@ -8,8 +8,8 @@
 #include "lesson/reading_pages.h"
 #include "replay/replay.h"
 #include "replay/replay_texts.h"
-#include "replay/text_pieces.h"
 #include "speech/spoken_texts.h"
+#include "typography/french_typography.h"
 #include "widgets/focus.h"
 #include "widgets/kept_in_view.h"
 
@@ -133,7 +133,7 @@ void ExecutionWindow::createContents()
         fillListing();
         showPosition();
         // Changed by the arrows on the closed list, it is not read out.
-        emit said(QString("Langage\u00a0: %1.").arg(ChoixLangage->currentText()));
+        emit said(QString("Langage%1 %2.").arg(colon(), ChoixLangage->currentText()));
     });
     auto *languageLabel = new QLabel("&Langage", this);
     languageLabel->setBuddy(ChoixLangage);

@@ -4,8 +4,8 @@
 #include "graph/graph_view.h"
 #include "graph_neighbours.h"
 #include "replay/replay.h"
-#include "replay/text_pieces.h"
 #include "shortest_solution.h"
+#include "typography/french_typography.h"
 #include "window_room.h"
 
 #include <QGuiApplication>
