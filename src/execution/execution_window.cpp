@@ -384,10 +384,9 @@ void ExecutionWindow::hideEvent(QHideEvent *event)
     emit shownChanged(false);
 }
 
-// The lesson's lines 42 to 52.
 QStringList ExecutionWindow::lessonListing()
 {
-    return readText(kRecursivite.text).split('\n').mid(41, 11);
+    return procedureListing(readText(kRecursivite.text));
 }
 
 Listing ExecutionWindow::listing() const
