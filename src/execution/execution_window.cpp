@@ -417,7 +417,6 @@ QString ExecutionWindow::describeRow(const QListWidget *list, int row) const
 
 void ExecutionWindow::fillListing()
 {
-    showing_ = true;
     changeQuietly(ListeCode, [this] {
         ListeCode->clear();
         int row = 0;
@@ -427,7 +426,6 @@ void ExecutionWindow::fillListing()
             ListeCode->addItem(new DescribedRow(line, [this, r] { return describeRow(ListeCode, r); }));
         }
     });
-    showing_ = false;
 }
 
 void ExecutionWindow::showPosition()
@@ -436,7 +434,6 @@ void ExecutionWindow::showPosition()
         return;
     const hanoi::ExecutionTrace &trace = replay_->trace();
     const std::uint32_t p = replay_->instruction();
-    showing_ = true;
 
     // The row at work moves without a word to the accessibility layer: the
     // lists' cursors are the pupil's, and the tree's current row and the
@@ -485,5 +482,4 @@ void ExecutionWindow::showPosition()
     setEnabledKeepingFocusOnPage(BoutonRetour, hanoi::stepOut(trace, p).has_value());
 
     changeQuietly(tree_->view(), [&] { tree_->show(p, callGuessing_->isOn()); });
-    showing_ = false;
 }

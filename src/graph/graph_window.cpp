@@ -25,7 +25,6 @@ namespace {
 // room, and the least it takes where it has not.
 constexpr QSize kPreferredSize{600, 640};
 constexpr QSize kLeastSize{340, 200};
-constexpr double kZoomStep = 1.25;
 
 hanoi::Area area(const QRect &r)
 {
@@ -381,11 +380,11 @@ bool GraphWindow::keyPressed(const QKeyEvent &key)
         return true;
     case Qt::Key_Plus:
     case Qt::Key_Equal:  // the key of +, without Shift
-        view_->zoomBy(kZoomStep);
+        view_->zoomBy(hanoi::ZOOM_STEP);
         zoomed();
         return true;
     case Qt::Key_Minus:
-        view_->zoomBy(1 / kZoomStep);
+        view_->zoomBy(1 / hanoi::ZOOM_STEP);
         zoomed();
         return true;
     default:

@@ -98,7 +98,7 @@ void TForm1::createExecutionWindow()
             instructionPlayer_->answered();
             return;
         }
-        announcer_->say(call ? callGuessAskedText() : guessAskedText(replay_->move() + 1));
+        announcer_->say(instructionGuessAskedText());
     });
     connect(instructionPlayer_, &ReplayPlayer::finished, this,
             [this] { announcer_->say(QString("Fin de l'ex\u00e9cution de hanoi.")); });

@@ -117,6 +117,13 @@ void TForm1::playInstructionStep()
         announcer_->say(spokenText(step));
 }
 
+QString TForm1::instructionGuessAskedText() const
+{
+    return replay_->trace().at(replay_->instruction() + 1).kind == hanoi::Instruction::Entry
+               ? callGuessAskedText()
+               : guessAskedText(replay_->move() + 1);
+}
+
 // While a player waits for the pupil's guess, the block's line asks for it
 // on screen; the verdict's line keeps the last verdict meanwhile.
 void TForm1::showGuessAsked()
@@ -128,9 +135,7 @@ void TForm1::showGuessAsked()
     if (waiting(movePlayer_))
         asked = guessAskedText(replay_->move() + 1);
     else if (waiting(instructionPlayer_))
-        asked = replay_->trace().at(replay_->instruction() + 1).kind == hanoi::Instruction::Entry
-                    ? callGuessAskedText()
-                    : guessAskedText(replay_->move() + 1);
+        asked = instructionGuessAskedText();
     if (!asked.isEmpty())
         LabelBloc->setText(asked);
     else if (guessAsked_)
