@@ -78,11 +78,10 @@ TEST(BoardGeometry, DesignedPlaces)
     EXPECT_EQ(hanoi::DISCEPAISSEUR, 25);
     EXPECT_EQ(hanoi::discHalfWidth(1), 20);
     EXPECT_EQ(hanoi::discHalfWidth(hanoi::NMAX), 180);
-    for (hanoi::TOUR t = 1; t <= 3; ++t) {
-        EXPECT_EQ(hanoi::columnAt({double(hanoi::TOWER_AXES[t]), 300}, LABEL_BOTTOM), t);
-        EXPECT_EQ(hanoi::columnAt({double(hanoi::TOWER_AXES[t] - hanoi::discHalfWidth(hanoi::NMAX)), 300}, LABEL_BOTTOM), t);
-        EXPECT_EQ(hanoi::columnAt({double(hanoi::TOWER_AXES[t] + hanoi::discHalfWidth(hanoi::NMAX)), 300}, LABEL_BOTTOM), t);
-    }
+    const int widest = hanoi::discHalfWidth(hanoi::NMAX);
+    for (hanoi::TOUR t = 1; t <= 3; ++t)
+        for (int x : {hanoi::TOWER_AXES[t] - widest, hanoi::TOWER_AXES[t], hanoi::TOWER_AXES[t] + widest})
+            EXPECT_EQ(hanoi::columnAt({double(x), 300}, LABEL_BOTTOM), t) << x;
     EXPECT_GE(hanoi::BASE - hanoi::NMAX * hanoi::DISCEPAISSEUR, hanoi::BOARD_TOP);
 }
 

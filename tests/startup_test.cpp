@@ -107,7 +107,7 @@ private slots:
             QCOMPARE(panel->frameStyle(), int(QFrame::Panel | QFrame::Raised));
             QCOMPARE(panel->isVisible(), d <= 4);
             if (d <= 4)
-                QCOMPARE(panel->pos(), QPoint(hanoi::TOWER_AXES[1] - hanoi::discHalfWidth(d), hanoi::BASE - hanoi::DISCEPAISSEUR * (5 - d)));
+                QCOMPARE(panel->pos(), WindowDriver::onTowerOne(d));
         }
         const hanoi::Board &b = form->board();
         QCOMPARE(int(b.N), 4);

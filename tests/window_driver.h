@@ -148,6 +148,12 @@ public:
             pointerMove(from + (to - from) * step / 4);
         pointerRelease(to);
     }
+    // Where disc d stands in the start-up stack of four on tower 1.
+    static QPoint onTowerOne(int d)
+    {
+        return {hanoi::TOWER_AXES[1] - hanoi::discHalfWidth(hanoi::DISQUE(d)), hanoi::BASE - hanoi::DISCEPAISSEUR * (5 - d)};
+    }
+
     // The middle of a tower's column, among its discs.
     static QPoint column(int tower, int y = 300) { return {hanoi::TOWER_AXES[tower], y}; }
 

@@ -72,7 +72,8 @@ void TForm1::connectPlayer()
             [this] { announcer_->say(guessAskedText(replay_->move() + 1)); });
     connect(movePlayer_, &ReplayPlayer::finished, this, [this] {
         const std::uint32_t total = replay_->moveCount();
-        announcer_->say(QString("Fin de la solution%1 %2 mouvement%3.").arg(colon()).arg(total).arg(total > 1 ? "s" : ""));
+        announcer_->say(
+            QString("Fin de la solution%1 %2 mouvement%3.").arg(colon()).arg(total).arg(total > 1 ? "s" : ""));
     });
     connect(guessing_, &GuessingGame::switched, this, &TForm1::updateGames);
 
