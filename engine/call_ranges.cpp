@@ -47,14 +47,14 @@ bool largestCallOnTheWay(DISQUE n, std::uint32_t move, Predicate stopsHere, Call
 
 CallRange rangeOf(HanoiCall call, std::uint32_t first, int depth)
 {
-    const std::uint32_t half = (1u << (call.n - 1)) - 1;  // moves in each half
+    const std::uint32_t half = solutionLength(call.n - 1);  // moves in each half
     return {call, first, first + half, first + 2 * half, depth};
 }
 
 std::vector<CallRange> callRanges(DISQUE n)
 {
     std::vector<CallRange> ranges;
-    ranges.reserve((1u << n) - 1);
+    ranges.reserve(solutionLength(n));
     collect(rangeOf({n, 1, 2, 3}, 1), ranges);
     return ranges;
 }

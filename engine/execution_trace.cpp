@@ -41,7 +41,7 @@ void ExecutionTrace::record(DISQUE n)
     movePositions_.clear();
     if (n > 0) {
         steps_.reserve(5u * (1u << n) - 5);
-        movePositions_.reserve(1u << n);
+        movePositions_.reserve(solutionLength(n) + 1);
     }
     steps_.push_back({});
     movePositions_.push_back(0);

@@ -10,7 +10,7 @@
 namespace hanoi {
 
 // 2^NMAX - 1: the length of the solution for a full tower.
-constexpr std::uint32_t FILM_CAPACITY = (1u << NMAX) - 1;
+constexpr std::uint32_t FILM_CAPACITY = solutionLength(NMAX);
 
 class Film {
 public:

@@ -12,6 +12,9 @@
 
 namespace hanoi {
 
+// One step of zoom: a key press, or a notch of the wheel.
+constexpr double ZOOM_STEP = 1.25;
+
 struct ViewPoint {
     double x = 0, y = 0;
 };

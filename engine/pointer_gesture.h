@@ -6,6 +6,7 @@
 #pragma once
 
 #include "board.h"
+#include "board_geometry.h"
 #include "types.h"
 
 #include <array>
@@ -17,12 +18,6 @@ struct BoardPoint {
     double x = 0;
     double y = 0;
 };
-
-// The board's width, and the top of the band where the towers are played.
-constexpr double BOARD_WIDTH = 1200;
-constexpr double BOARD_TOP = 100;
-// Each tower owns a band this wide, centred on its axis (200, 600, 1000).
-constexpr double COLUMN_WIDTH = 400;
 
 // The tower whose column holds p, or 0 outside the board. A column runs from
 // BOARD_TOP down to labelBottom (the bottom edge of the tower's label, which

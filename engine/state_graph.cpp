@@ -167,7 +167,7 @@ Point pointOf(DISQUE n, std::uint32_t index)
         const TOUR w = TOUR(6 - t - u);
         std::swap(corner[u], corner[w]);
     }
-    const double side = double((1u << n) - 1);
+    const double side = double(solutionLength(n));
     Point result;
     for (TOUR g = 1; g <= 3; ++g) {
         const Point c = cornerPoint(g);
@@ -181,9 +181,9 @@ std::array<Point, 3> largestDiscTriangle(DISQUE n, TOUR t)
 {
     // The sub-triangle starts 2^(n-1) steps from the opposite side toward
     // t's corner and is 2^(n-1) - 1 steps wide.
-    const double side = double((1u << n) - 1);
+    const double side = double(solutionLength(n));
     const double toCorner = double(1u << (n - 1)) / side;
-    const double width = double((1u << (n - 1)) - 1) / side;
+    const double width = double(solutionLength(n - 1)) / side;
     const Point c = cornerPoint(t);
     std::array<Point, 3> corners;
     for (TOUR u = 1; u <= 3; ++u) {

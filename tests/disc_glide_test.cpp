@@ -4,6 +4,7 @@
 
 #include "board/board_view.h"
 #include "board/disc_panel.h"
+#include "platform/pupil_settings.h"
 #include "replay/replay_player.h"
 #include "private_settings.h"
 #include "window_driver.h"
@@ -260,7 +261,7 @@ private slots:
             w.menu("MenuModeAutomatic");
             QVERIFY(!box->isChecked());
             QCOMPARE(speed->currentIndex(), 4);
-            QSettings written("Pilorine", "Pilorine");
+            QSettings written(kSettingsOrganization, kSettingsApplication);
             written.sync();
             QCOMPARE(written.status(), QSettings::AccessError);  // nothing was written
             QVERIFY(!QApplication::activeModalWidget());

@@ -69,6 +69,22 @@ TEST(PointerGesture, ColumnBounds)
     EXPECT_EQ(hanoi::columnAt({600, 560}, 560), 2);
 }
 
+// The designed places, and what they must leave room for: the widest disc
+// within its tower's column, a full tower below the board's top.
+TEST(BoardGeometry, DesignedPlaces)
+{
+    EXPECT_EQ(hanoi::TOWER_AXES, (std::array<int, 4>{0, 200, 600, 1000}));
+    EXPECT_EQ(hanoi::BASE, 350);
+    EXPECT_EQ(hanoi::DISCEPAISSEUR, 25);
+    EXPECT_EQ(hanoi::discHalfWidth(1), 20);
+    EXPECT_EQ(hanoi::discHalfWidth(hanoi::NMAX), 180);
+    const int widest = hanoi::discHalfWidth(hanoi::NMAX);
+    for (hanoi::TOUR t = 1; t <= 3; ++t)
+        for (int x : {hanoi::TOWER_AXES[t] - widest, hanoi::TOWER_AXES[t], hanoi::TOWER_AXES[t] + widest})
+            EXPECT_EQ(hanoi::columnAt({double(x), 300}, LABEL_BOTTOM), t) << x;
+    EXPECT_GE(hanoi::BASE - hanoi::NMAX * hanoi::DISCEPAISSEUR, hanoi::BOARD_TOP);
+}
+
 // One gesture: a press, the pointer's moves, a release; what the release says.
 TEST(PointerGesture, ReleaseEndsTheGesture)
 {

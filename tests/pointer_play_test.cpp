@@ -265,7 +265,7 @@ private slots:
         QVERIFY(!w.find("Panel1")->isVisible());
         QCOMPARE(w.find("Panel1")->geometry(), home1);
         for (int d = 2; d <= 4; ++d)
-            QCOMPARE(w.find(QString("Panel%1").arg(d))->pos(), QPoint(200 - 20 * d, 350 - 25 * (5 - d)));
+            QCOMPARE(w.find(QString("Panel%1").arg(d))->pos(), WindowDriver::onTowerOne(d));
         QCOMPARE(towers(w.board()), QString("4321 - -"));
 
         const QImage shot = client->grab().toImage();

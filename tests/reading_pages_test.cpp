@@ -1,5 +1,7 @@
 // The rules, the lesson and the about text, and the illustration.
 
+#include "execution/execution_texts.h"
+#include "lesson/reading_pages.h"
 #include "platform/french.h"
 #include "window_driver.h"
 
@@ -125,6 +127,67 @@ private slots:
         QVERIFY(firstHalf > 0 && middle > firstHalf && secondHalf > middle);
         // After the listing, the proof seen in the graph of positions.
         QVERIFY(line(54).contains("Graphe des positions"));
+    }
+
+    // The execution window shows the lesson's listing wherever it stands in
+    // the lesson, so that a line added to the lesson leaves it whole.
+    void listingIsFoundByItsContent_data()
+    {
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("as written") << "";
+        QTest::newRow("a line at the top") << "top";
+        QTest::newRow("a line just before the listing") << "before";
+        QTest::newRow("an end line before the listing") << "end before";
+        QTest::newRow("a line after the listing") << "after";
+    }
+
+    void listingIsFoundByItsContent()
+    {
+        QFETCH(QString, edit);
+        const QString lesson = readText(kRecursivite.text);
+        const QStringList asWritten = procedureListing(lesson);
+        QCOMPARE(asWritten.size(), 11);
+        QVERIFY(asWritten.first().startsWith(QString::fromUtf8("proc\u00e9dure hanoi(n")));
+        QCOMPARE(asWritten.last(), QString("fin ;"));
+        QVERIFY(asWritten.join('\n').contains("hanoi(n-1, transit, source, but)"));
+
+        QStringList lines = lesson.split('\n');
+        const qsizetype start = lines.indexOf(asWritten.first());
+        if (edit == "top")
+            lines.prepend("Une ligne ajout\u00e9e par le professeur.");
+        else if (edit == "before")
+            lines.insert(start, "Voici la proc\u00e9dure :");
+        else if (edit == "end before")
+            lines.insert(start, "fin ;");
+        else if (edit == "after")
+            lines.insert(start + asWritten.size(), "fin ;");
+        QCOMPARE(procedureListing(lines.join('\n')), asWritten);
+    }
+
+    // A lesson without a whole listing gives none, and the instructions are
+    // then said without their line.
+    void lessonWithoutListing()
+    {
+        const QStringList lesson = readText(kRecursivite.text).split('\n');
+        const qsizetype start = lesson.indexOf(procedureListing(lesson.join('\n')).first());
+        QStringList withoutEnd = lesson.mid(0, start + 10);
+        QStringList withoutStart = lesson;
+        withoutStart.removeAt(start);
+        for (const QString &text : {QString(), lesson.mid(0, start).join('\n'), withoutEnd.join('\n'),
+                                    withoutStart.join('\n')})
+            QVERIFY(procedureListing(text).isEmpty());
+
+        const QStringList none = listingLines(Listing::PseudoCode, {});
+        QVERIFY(none.isEmpty());
+        hanoi::ExecutionTrace trace;
+        trace.record(3);
+        for (std::uint32_t p = 1; p <= trace.count(); ++p) {
+            const QString said = spokenInstruction(trace, p, Listing::PseudoCode, none);
+            QVERIFY2(!said.isEmpty() && !said.startsWith("Ligne"), qPrintable(said));
+        }
+        // With the listing, the same steps name their line.
+        const QStringList listing = listingLines(Listing::PseudoCode, procedureListing(lesson.join('\n')));
+        QVERIFY(spokenInstruction(trace, 1, Listing::PseudoCode, listing).startsWith("Ligne 1, proc\u00e9dure hanoi"));
     }
 
     void aboutTextHasItsTenLines()

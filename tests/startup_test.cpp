@@ -110,7 +110,7 @@ private slots:
             QCOMPARE(panel->frameStyle(), int(QFrame::Panel | QFrame::Raised));
             QCOMPARE(panel->isVisible(), d <= 4);
             if (d <= 4)
-                QCOMPARE(panel->pos(), QPoint(200 - 20 * d, 350 - 25 * (5 - d)));
+                QCOMPARE(panel->pos(), WindowDriver::onTowerOne(d));
         }
         const hanoi::Board &b = form->board();
         QCOMPARE(int(b.N), 4);

@@ -2,6 +2,7 @@
 // agrees with its board. Shared by the window tests.
 #pragma once
 
+#include "board_geometry.h"
 #include "window/iguhanoi.h"
 
 #include <QAbstractItemView>
@@ -147,8 +148,14 @@ public:
             pointerMove(from + (to - from) * step / 4);
         pointerRelease(to);
     }
+    // Where disc d stands in the start-up stack of four on tower 1.
+    static QPoint onTowerOne(int d)
+    {
+        return {hanoi::TOWER_AXES[1] - hanoi::discHalfWidth(hanoi::DISQUE(d)), hanoi::BASE - hanoi::DISCEPAISSEUR * (5 - d)};
+    }
+
     // The middle of a tower's column, among its discs.
-    static QPoint column(int tower, int y = 300) { return {400 * tower - 200, y}; }
+    static QPoint column(int tower, int y = 300) { return {hanoi::TOWER_AXES[tower], y}; }
 
     // Every disc in play stands where the board has it; the others are hidden.
     void checkDiscWidgetsMatchBoard() const
@@ -158,7 +165,8 @@ public:
             for (int level = 1; level <= b.HAUTEUR[t]; ++level) {
                 const int d = b.PLANCHE[t][level];
                 const QWidget *panel = find(QString("Panel%1").arg(d));
-                QCOMPARE(panel->pos(), QPoint(400 * t - 200 - 20 * d, 350 - 25 * level));
+                QCOMPARE(panel->pos(), QPoint(hanoi::TOWER_AXES[t] - hanoi::discHalfWidth(d),
+                                              hanoi::BASE - hanoi::DISCEPAISSEUR * level));
                 QCOMPARE(panel->accessibleName(), QString("Disque %1").arg(d));
                 QCOMPARE(panel->accessibleDescription(), QString("Tour %1, niveau %2").arg(t).arg(level));
             }

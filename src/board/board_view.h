@@ -4,6 +4,7 @@
 #pragma once
 
 #include "board.h"
+#include "board_geometry.h"
 #include "types.h"
 
 #include <QPixmap>
@@ -20,9 +21,8 @@ class PointerPlay;
 class QLabel;
 class QVariantAnimation;
 
-// Where each disc stands on screen, in client-area pixels.
-constexpr int BASE = 350;          // bottom edge of every stack
-constexpr int DISCEPAISSEUR = 25;  // height of every disc
+using hanoi::BASE;
+using hanoi::DISCEPAISSEUR;
 
 class BoardView : public QWidget, public hanoi::PlacementObserver {
     Q_OBJECT

@@ -2,7 +2,7 @@
 
 #include "board/board_view.h"
 #include "board/disc_panel.h"
-#include "replay/text_pieces.h"
+#include "typography/french_typography.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -51,7 +51,7 @@ ManualCoach::ManualCoach(QWidget *page, const hanoi::Board &board) : QObject(pag
 
 void ManualCoach::showCount()
 {
-    LabelCoups->setText(moveCountText(movesMade(), (1u << board_.N) - 1));
+    LabelCoups->setText(moveCountText(movesMade(), hanoi::solutionLength(board_.N)));
 }
 
 void ManualCoach::start()
@@ -68,7 +68,7 @@ ManualCoach::MoveMade ManualCoach::moveMade(hanoi::MVT move)
     showCount();
     // Whichever way the last disc came onto Tour 3, the game is won.
     if (board_.HAUTEUR[3] == board_.N)
-        made.won = wonText(movesMade(), (1u << board_.N) - 1);
+        made.won = wonText(movesMade(), hanoi::solutionLength(board_.N));
     LabelIndice->setText(made.won);
     forgetSource();
     return made;
@@ -151,7 +151,7 @@ PlacedRows ManualCoach::rows(bool besideTheButtons)
     hanoi::Position start{};
     start.fill(1);
     const QString longestHint = hintText(hanoi::shortestSolution(hanoi::NMAX, start));
-    const QString longestCount = moveCountText(99999, (1u << hanoi::NMAX) - 1);
+    const QString longestCount = moveCountText(99999, hanoi::solutionLength(hanoi::NMAX));
     return {
         {{LabelCoups, at.coups, LabelCoups->fontMetrics().size(0, longestCount)},
          {LabelSource, at.source, LabelSource->fontMetrics().size(0, pendingSourceText(3))}},

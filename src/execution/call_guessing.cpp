@@ -1,10 +1,10 @@
 #include "execution/call_guessing.h"
 
-#include "widgets/focus.h"
+#include "board/tower_key.h"
 #include "replay/replay.h"
 #include "replay/replay_texts.h"
-#include "replay/text_pieces.h"
-#include "board/tower_key.h"
+#include "typography/french_typography.h"
+#include "widgets/focus.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -77,12 +77,13 @@ QString CallGuessing::prompt() const
     if (!atCall())
         return {};
     const hanoi::TraceStep &step = replay_->trace().at(replay_->instruction());
-    return QString("%1 appelle %2.").arg(unbrokenCallText(step.call), hiddenCallText(step.call.n - 1, typed_));
+    return QString("%1 appelle %2.")
+        .arg(unbrokenCallText(step.call), hiddenCallText(step.call.n - 1, towerKeys_.pending()));
 }
 
 void CallGuessing::showPosition()
 {
-    typed_ = 0;
+    towerKeys_.other();
     const bool on = atCall();
     for (QPushButton *button : picks_)
         setEnabledKeepingFocusOnPage(button, on);
@@ -92,7 +93,7 @@ void CallGuessing::showPosition()
 
 void CallGuessing::setShown(bool on)
 {
-    typed_ = 0;
+    towerKeys_.other();
     for (QPushButton *button : picks_)
         button->setVisible(on);
     LabelDevineAppel->setVisible(on);
@@ -104,7 +105,7 @@ void CallGuessing::setShown(bool on)
 void CallGuessing::restart()
 {
     score_.restart();
-    typed_ = 0;
+    towerKeys_.other();
     LabelDevineAppel->clear();
 }
 
@@ -145,20 +146,24 @@ bool CallGuessing::keyPressed(const QKeyEvent &key)
 {
     if (!atCall() || isModifierKey(key))
         return false;
-    if (key.key() == Qt::Key_Escape && typed_) {
-        typed_ = 0;
+    if (key.key() == Qt::Key_Escape && towerKeys_.pending()) {
+        towerKeys_.other();
         emit promptChanged();
         return true;
     }
     const hanoi::TOUR t = towerOfKey(key);
     if (!t)
         return false;
-    if (!typed_) {
-        typed_ = t;
+    // The source typed again still waits for its transit; other keys keep
+    // it too.
+    if (t == towerKeys_.pending())
+        return true;
+    const hanoi::TowerKeys::Result typed = towerKeys_.tower(t);
+    if (typed.move) {
+        pick(typed.mvt.T1, typed.mvt.T2);
+    } else {
         emit promptChanged();
         emit said(QString("Source %1, transit ?").arg(t));
-    } else if (t != typed_) {
-        pick(typed_, t);
     }
     return true;
 }

@@ -4,6 +4,7 @@
 
 #include "execution/execution_texts.h"
 #include "guess_tally.h"
+#include "tower_keys.h"
 #include "types.h"
 
 #include <QObject>
@@ -69,7 +70,7 @@ private:
     std::array<QPushButton *, 6> picks_{};
     QLabel *LabelDevineAppel = nullptr;
     hanoi::GuessTally score_;
-    hanoi::TOUR typed_ = 0;  // a first tower typed, waiting for the second
+    hanoi::TowerKeys towerKeys_;  // a first tower typed, waiting for the second
     bool picking_ = false;   // the replay moves because of a pick
     Listing listing_ = Listing::PseudoCode;
 };

@@ -102,7 +102,7 @@ QString instructionText(const hanoi::ExecutionTrace &trace, std::uint32_t p, Lis
         return QString("deplace(%1,%2%3)%4 disque %5, %6 (mouvement %7%2/%2%8).")
             .arg(QString::number(move.T1), QString(kNoBreakSpace), QString::number(move.T2), colon(),
                  QString::number(step.call.n), moveText(move.T1, move.T2), QString::number(step.movesMade),
-                 QString::number((1u << trace.discs()) - 1));
+                 QString::number(hanoi::solutionLength(trace.discs())));
     }
     case Instruction::End: {
         const QString done = QString("Fin de %1%2 %3%4 ").arg(call, colon(), achieved(step.call), semicolon());
@@ -129,7 +129,7 @@ QString spokenInstruction(const hanoi::ExecutionTrace &trace, std::uint32_t p, L
             const hanoi::MVT move = hanoi::moveOf(step);
             does = QString("disque %1, %2, mouvement %3 / %4.")
                        .arg(QString::number(step.call.n), moveText(move.T1, move.T2),
-                            QString::number(step.movesMade), QString::number((1u << trace.discs()) - 1));
+                            QString::number(step.movesMade), QString::number(hanoi::solutionLength(trace.discs())));
             break;
         }
         default:

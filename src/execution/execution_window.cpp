@@ -8,9 +8,9 @@
 #include "lesson/reading_pages.h"
 #include "replay/replay.h"
 #include "replay/replay_texts.h"
-#include "replay/text_pieces.h"
 #include "speech/announcer.h"
 #include "speech/spoken_texts.h"
+#include "typography/french_typography.h"
 #include "widgets/focus.h"
 #include "widgets/kept_in_view.h"
 
@@ -136,7 +136,7 @@ void ExecutionWindow::createContents()
         fillListing();
         showPosition();
         // Changed by the arrows on the closed list, it is not read out.
-        emit said(QString("Langage\u00a0: %1.").arg(ChoixLangage->currentText()));
+        emit said(QString("Langage%1 %2.").arg(colon(), ChoixLangage->currentText()));
     });
     auto *languageLabel = new QLabel("&Langage", this);
     languageLabel->setBuddy(ChoixLangage);
@@ -387,10 +387,9 @@ void ExecutionWindow::hideEvent(QHideEvent *event)
     emit shownChanged(false);
 }
 
-// The lesson's lines 42 to 52.
 QStringList ExecutionWindow::lessonListing()
 {
-    return readText(kRecursivite.text).split('\n').mid(41, 11);
+    return procedureListing(readText(kRecursivite.text));
 }
 
 Listing ExecutionWindow::listing() const
@@ -421,7 +420,6 @@ QString ExecutionWindow::describeRow(const QListWidget *list, int row) const
 
 void ExecutionWindow::fillListing()
 {
-    showing_ = true;
     changeQuietly(ListeCode, [this] {
         ListeCode->clear();
         int row = 0;
@@ -431,7 +429,6 @@ void ExecutionWindow::fillListing()
             ListeCode->addItem(new DescribedRow(line, [this, r] { return describeRow(ListeCode, r); }));
         }
     });
-    showing_ = false;
 }
 
 void ExecutionWindow::showPosition()
@@ -440,7 +437,6 @@ void ExecutionWindow::showPosition()
         return;
     const hanoi::ExecutionTrace &trace = replay_->trace();
     const std::uint32_t p = replay_->instruction();
-    showing_ = true;
 
     // The row at work moves without a word to the accessibility layer: the
     // lists' cursors are the pupil's, and the tree's current row and the
@@ -489,5 +485,4 @@ void ExecutionWindow::showPosition()
     setEnabledKeepingFocusOnPage(BoutonRetour, hanoi::stepOut(trace, p).has_value());
 
     changeQuietly(tree_->view(), [&] { tree_->show(p, callGuessing_->isOn()); });
-    showing_ = false;
 }

@@ -133,5 +133,4 @@ private:
     QStringList lines_;  // the listing shown, kept for what a step says
     bool placed_ = false;
     bool focusPlaced_ = false;  // the focus was put on the steps once
-    bool showing_ = false;  // the lists are being set from the replay
 };

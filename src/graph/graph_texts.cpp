@@ -1,8 +1,8 @@
 #include "graph/graph_texts.h"
 
 #include "board_description.h"
-#include "replay/text_pieces.h"
 #include "state_graph.h"
+#include "typography/french_typography.h"
 
 #include <cmath>
 

@@ -71,7 +71,7 @@ void GraphView::setGraph(const hanoi::StateGraph *graph)
 
 double GraphView::stepLength() const
 {
-    return graph_ ? viewport_.scale() / double((1u << graph_->discs()) - 1) : 0;
+    return graph_ ? viewport_.scale() / double(hanoi::solutionLength(graph_->discs())) : 0;
 }
 
 double GraphView::pointRadius() const
@@ -109,7 +109,7 @@ void GraphView::layOut()
     viewport_.resize(width(), height(), margins());
     if (graph_) {
         // Zoomed in all the way, a move's segment is about 48 pixels long.
-        const double fittedStep = viewport_.fitScale() / double((1u << graph_->discs()) - 1);
+        const double fittedStep = viewport_.fitScale() / double(hanoi::solutionLength(graph_->discs()));
         viewport_.setMaxZoom(std::max(4.0, 48 / fittedStep));
     }
 }

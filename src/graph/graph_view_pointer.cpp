@@ -13,13 +13,6 @@
 
 #include <cmath>
 
-namespace {
-
-// Each notch of the wheel, as each + or − in the graph's window.
-constexpr double kWheelStep = 1.25;
-
-}  // namespace
-
 std::optional<std::uint32_t> GraphView::positionNear(QPointF p) const
 {
     if (!graph_)
@@ -60,7 +53,7 @@ void GraphView::wheelEvent(QWheelEvent *event)
         return;
     }
     const QPointF p = event->position();
-    viewport_.zoomAt({p.x(), p.y()}, std::pow(kWheelStep, notches / 120.0));
+    viewport_.zoomAt({p.x(), p.y()}, std::pow(hanoi::ZOOM_STEP, notches / 120.0));
     zoomChanged();
     event->accept();
 }

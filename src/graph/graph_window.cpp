@@ -4,9 +4,9 @@
 #include "graph/graph_view.h"
 #include "graph_neighbours.h"
 #include "replay/replay.h"
-#include "replay/text_pieces.h"
 #include "speech/announcer.h"
 #include "shortest_solution.h"
+#include "typography/french_typography.h"
 #include "window_room.h"
 
 #include <QGuiApplication>
@@ -26,7 +26,6 @@ namespace {
 // room, and the least it takes where it has not.
 constexpr QSize kPreferredSize{600, 640};
 constexpr QSize kLeastSize{340, 200};
-constexpr double kZoomStep = 1.25;
 
 hanoi::Area area(const QRect &r)
 {
@@ -108,7 +107,7 @@ void GraphWindow::createContents()
         return l;
     };
     LabelGraphe = label(texts_, "LabelGraphe");
-    auto *positionRow = new SteadyRow(texts_, distanceText((1u << hanoi::NMAX) - 1));
+    auto *positionRow = new SteadyRow(texts_, distanceText(hanoi::solutionLength(hanoi::NMAX)));
     LabelPosition = label(positionRow, "LabelPosition");
     LabelPosition->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     positionRow->label = LabelPosition;
@@ -383,11 +382,11 @@ bool GraphWindow::keyPressed(const QKeyEvent &key)
         return true;
     case Qt::Key_Plus:
     case Qt::Key_Equal:  // the key of +, without Shift
-        view_->zoomBy(kZoomStep);
+        view_->zoomBy(hanoi::ZOOM_STEP);
         zoomed();
         return true;
     case Qt::Key_Minus:
-        view_->zoomBy(1 / kZoomStep);
+        view_->zoomBy(1 / hanoi::ZOOM_STEP);
         zoomed();
         return true;
     default:

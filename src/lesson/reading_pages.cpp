@@ -5,6 +5,20 @@
 #include <QPlainTextEdit>
 #include <QTextDocument>
 
+QStringList procedureListing(const QString &lesson)
+{
+    const QStringList lines = lesson.split('\n');
+    for (qsizetype first = 0; first < lines.size(); ++first) {
+        if (!lines[first].trimmed().startsWith(QString::fromUtf8("proc\u00e9dure hanoi")))
+            continue;
+        for (qsizetype last = first + 1; last < lines.size(); ++last)
+            if (lines[last].trimmed() == QLatin1String("fin ;"))
+                return lines.mid(first, last - first + 1);
+        break;
+    }
+    return {};
+}
+
 // A text file of the resources, one line per line; its last newline only
 // ends the last line.
 QString readText(const char *resource)

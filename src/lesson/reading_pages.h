@@ -4,6 +4,7 @@
 
 #include <QRect>
 #include <QString>
+#include <QStringList>
 
 class QPlainTextEdit;
 class QWidget;
@@ -27,6 +28,11 @@ const char *const kImage1 = ":/images/hanoi.jpg";
 // A text file of the resources, one line per line; its last newline only
 // ends the last line.
 QString readText(const char *resource);
+
+// The procedure's listing in the lesson: its lines from the one that opens
+// it, "procédure hanoi", to the first "fin ;" after it. Empty when the
+// lesson has no whole listing.
+QStringList procedureListing(const QString &lesson);
 
 // Read-only, selectable, word-wrapped text in the window's font, named as
 // its page, empty until fillMemo() gives it its text.

@@ -6,7 +6,9 @@
 #include <QTimer>
 
 PupilSettings::PupilSettings(QObject *parent, std::chrono::milliseconds pace)
-    : QObject(parent), settings_(new QSettings("Pilorine", "Pilorine", this)), paced_(new QTimer(this))
+    : QObject(parent),
+      settings_(new QSettings(kSettingsOrganization, kSettingsApplication, this)),
+      paced_(new QTimer(this))
 {
     // The event QSettings posts itself after a change, to write the file
     // then: held back, the file is written at this object's pace instead.

@@ -11,6 +11,12 @@
 class QSettings;
 class QTimer;
 
+// The names the choices are kept under: the user's settings folder
+// "Pilorine", file "Pilorine". (Not the application's name, which is the
+// program's on the accessibility bus: "pilorine".)
+inline constexpr const char *kSettingsOrganization = "Pilorine";
+inline constexpr const char *kSettingsApplication = "Pilorine";
+
 // QSettings writes its whole file again, on the window's thread, from an
 // event of its own after each batch of changes: with a large file, every
 // click on a choice froze the window (a second for 20 MB). Here a change is

@@ -61,7 +61,7 @@ QString blockText(const hanoi::CallJump &jump, hanoi::MVT move, hanoi::DISQUE di
         const hanoi::HanoiCall &c = jump.range.call;
         what = callText(c);
         carried = {c.source, c.but};
-        const std::uint32_t half = (1u << (c.n - 1)) - 1;
+        const std::uint32_t half = hanoi::solutionLength(c.n - 1);
         discs = c.n == 1 ? QStringLiteral("disque 1")
               : c.n == 2 ? QStringLiteral("disques 1 et 2")
                          : QString("disques 1 \u00e0 %1").arg(c.n);

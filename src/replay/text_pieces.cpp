@@ -1,15 +1,5 @@
 #include "replay/text_pieces.h"
 
-QString colon()
-{
-    return QString(kNoBreakSpace) + QLatin1Char(':');
-}
-
-QString semicolon()
-{
-    return QString(kNoBreakSpace) + QLatin1Char(';');
-}
-
 QString moveText(hanoi::TOUR from, hanoi::TOUR to)
 {
     // Appended digit by digit: the replay writes one at every step. A line

@@ -5,6 +5,7 @@
 #include "coaching/guessing_game.h"
 #include "replay/call_chain_label.h"
 #include "replay/replay_texts.h"
+#include "typography/french_typography.h"
 #include "widgets/focus.h"
 #include "widgets/layout_fit.h"
 #include "window/window_layout.h"
@@ -127,13 +128,11 @@ void showReplayOnPage(const AutomaticPage &a, DISQUE n, std::uint32_t k, std::ui
     else
         setStepButton(a.AvanceUnMvt, "Fin", false);
 
-    // A no-break space keeps the colon with its word, as French typography
-    // wants.
     QString position = QString("Mouvement %1 / %2").arg(k).arg(total);
     QString calls;
     if (k >= 1) {
         const hanoi::CallChain chain = hanoi::callChainOf(n, k);
-        position += QString("\u00A0: disque %1, Tour %2 --> Tour %3")
+        position += colon() + QString(" disque %1, Tour %2 --> Tour %3")
                         .arg(chain.disc)
                         .arg(chain.move.T1)
                         .arg(chain.move.T2);

@@ -57,9 +57,10 @@ void TForm1::FormCreate()
 {
     board_.clearTowers();
 
-    AXE = {0, 200, 600, 1000};
+    for (TOUR t = 1; t <= 3; ++t)
+        AXE[t] = std::uint16_t(hanoi::TOWER_AXES[t]);
     for (DISQUE d = 1; d <= NMAX; ++d)
-        DISCDL[d] = 20 * d;
+        DISCDL[d] = std::uint16_t(hanoi::discHalfWidth(d));
 
     HABILLAGE();
 
@@ -181,7 +182,7 @@ void TForm1::ButtonMvtClick(TOUR T1, TOUR T2)
 
     const ManualCoach::MoveMade made = coach_->moveMade({T1, T2});
     announcer_->say(spokenMove(board_.PLANCHE[T2][board_.HAUTEUR[T2]], {T1, T2}, coach_->movesMade(),
-                               (1u << board_.N) - 1, made.step));
+                               hanoi::solutionLength(board_.N), made.step));
     announcer_->say(spokenText(made.won));
 }
 

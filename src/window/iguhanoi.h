@@ -104,6 +104,8 @@ private:
     bool replayKey(const QKeyEvent &key);
     bool executionWindowKey(const QKeyEvent &key);
     bool graphWindowKey(const QKeyEvent &key);
+    // In a second window: Escape closes it, Ctrl+Q quits as in this one.
+    bool closeOrQuitKey(const QKeyEvent &key, QWidget *window);
     void connectPlayer();
     // P (and the media keys) plays or pauses the move player, or the
     // instruction player; + and - change the speed.
@@ -115,6 +117,9 @@ private:
     void updateGames();
     QString pauseText() const;
     void showGuessAsked();
+    // What the instruction player, waiting, asks to guess: the call about
+    // to be entered, or the next move.
+    QString instructionGuessAskedText() const;
     // Home and End: the replay's start or end at once.
     void goToReplayEnd(bool end);
     void playOrPause(ReplayPlayer *player, ReplayPlayer *other, const char *playing,

@@ -1,6 +1,7 @@
 #include "window/reading_page_controls.h"
 
 #include "lesson/reading_pages.h"
+#include "typography/french_typography.h"
 #include "widgets/layout_fit.h"
 
 #include <QFontMetricsF>
@@ -15,7 +16,7 @@ ReadingMemos createReadingPages(QTabWidget *notebook, QWidget *regles, QWidget *
     image->setObjectName("Image1");
     image->setGeometry(kImage1Geometry);
     image->setPixmap(QPixmap(kImage1));
-    image->setAccessibleName("Illustration\u00a0: une tour de disques sur le premier emplacement");
+    image->setAccessibleName("Illustration" + colon() + " une tour de disques sur le premier emplacement");
 
     const ReadingMemos memos = {createMemo(kRegles, regles), createMemo(kRecursivite, recursivite),
                                 createMemo(kAPropos, aPropos)};

@@ -56,7 +56,7 @@ void TForm1::createExecutionWindow()
     // It opens over none of the towers, their labels and the notebook's page
     // if it can.
     FenetreAppels->setAreasToKeepClear([this] {
-        const QRect towers(0, 100, kClientWidth, callOnBoard_->bottom() - 100);
+        const QRect towers(0, kBoardTop, kClientWidth, callOnBoard_->bottom() - kBoardTop);
         return std::vector<QRect>{QRect(client_->mapToGlobal(towers.topLeft()), towers.size()),
                                   QRect(client_->mapToGlobal(PageControl1->pos()), PageControl1->size())};
     });
@@ -98,7 +98,7 @@ void TForm1::createExecutionWindow()
             instructionPlayer_->answered();
             return;
         }
-        announcer_->say(call ? callGuessAskedText() : guessAskedText(replay_->move() + 1));
+        announcer_->say(instructionGuessAskedText());
     });
     connect(instructionPlayer_, &ReplayPlayer::finished, this,
             [this] { announcer_->say(QString("Fin de l'ex\u00e9cution de hanoi.")); });

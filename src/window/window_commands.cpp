@@ -121,20 +121,27 @@ void TForm1::askMove(hanoi::MVT move)
         coach_->moveRefused(move.T1, move.T2);
 }
 
-// In the execution window: the replay's keys, Escape closes it, Ctrl+Q
-// quits as in the main window.
-bool TForm1::executionWindowKey(const QKeyEvent &key)
+bool TForm1::closeOrQuitKey(const QKeyEvent &key, QWidget *window)
 {
-    if (FenetreAppels->keyPressed(key))
-        return true;
     if (key.key() == Qt::Key_Escape && !(key.modifiers() & ~Qt::KeypadModifier)) {
-        FenetreAppels->hide();
+        window->hide();
         return true;
     }
     if (key.matches(QKeySequence::Quit) || (key.key() == Qt::Key_Q && key.modifiers() == Qt::ControlModifier)) {
         MenuQuitterClick();
         return true;
     }
+    return false;
+}
+
+// In the execution window: the replay's keys, Escape closes it, Ctrl+Q
+// quits as in the main window.
+bool TForm1::executionWindowKey(const QKeyEvent &key)
+{
+    if (FenetreAppels->keyPressed(key))
+        return true;
+    if (closeOrQuitKey(key, FenetreAppels))
+        return true;
     if (isBoardKey(key)) {
         sayBoard();
         return true;
@@ -160,14 +167,8 @@ bool TForm1::graphWindowKey(const QKeyEvent &key)
 {
     if (FenetreGraphe->keyPressed(key))
         return true;
-    if (key.key() == Qt::Key_Escape && !(key.modifiers() & ~Qt::KeypadModifier)) {
-        FenetreGraphe->hide();
+    if (closeOrQuitKey(key, FenetreGraphe))
         return true;
-    }
-    if (key.matches(QKeySequence::Quit) || (key.key() == Qt::Key_Q && key.modifiers() == Qt::ControlModifier)) {
-        MenuQuitterClick();
-        return true;
-    }
     if (isBoardKey(key)) {
         announcer_->sayInstead(spokenText(FenetreGraphe->positionText()));
         return true;

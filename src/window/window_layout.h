@@ -3,10 +3,12 @@
 // controls on a page.
 #pragma once
 
+#include "board_geometry.h"
+
 #include <QPoint>
 #include <QRect>
 
-constexpr int kClientWidth = 1200;
+constexpr int kClientWidth = hanoi::BOARD_WIDTH;
 constexpr int kClientHeight = 687;
 constexpr QPoint kWindowPosition{28, 120};
 
@@ -27,7 +29,7 @@ constexpr LabelLayout kLabelMode{"LabelMode", {632, 48},
 constexpr QRect kNbDisquesGeometry{760, 11, 52, 23};
 // The strip above the board, down to kBoardTop, is free of the towers. Its
 // lower left holds the graph's button, as wide as its caption.
-constexpr int kBoardTop = 100;
+constexpr int kBoardTop = hanoi::BOARD_TOP;
 constexpr QRect kBoutonGrapheGeometry{16, 68, 0, 25};
 constexpr const char *kBoutonGrapheCaption = "Graphe des positions";
 constexpr QRect kPageControlGeometry{56, 416, 1088, 248};

@@ -24,6 +24,7 @@
 #include "replay/replay_texts.h"
 #include "speech/announcer.h"
 #include "speech/spoken_texts.h"
+#include "typography/french_typography.h"
 #include "widgets/count_drop_down.h"
 #include "widgets/focus.h"
 #include "widgets/layout_fit.h"
@@ -71,7 +72,8 @@ void TForm1::connectPlayer()
             [this] { announcer_->say(guessAskedText(replay_->move() + 1)); });
     connect(movePlayer_, &ReplayPlayer::finished, this, [this] {
         const std::uint32_t total = replay_->moveCount();
-        announcer_->say(QString("Fin de la solution\u00a0: %1 mouvement%2.").arg(total).arg(total > 1 ? "s" : ""));
+        announcer_->say(
+            QString("Fin de la solution%1 %2 mouvement%3.").arg(colon()).arg(total).arg(total > 1 ? "s" : ""));
     });
     connect(guessing_, &GuessingGame::switched, this, &TForm1::updateGames);
 
@@ -116,6 +118,13 @@ void TForm1::playInstructionStep()
         announcer_->say(spokenText(step));
 }
 
+QString TForm1::instructionGuessAskedText() const
+{
+    return replay_->trace().at(replay_->instruction() + 1).kind == hanoi::Instruction::Entry
+               ? callGuessAskedText()
+               : guessAskedText(replay_->move() + 1);
+}
+
 // While a player waits for the pupil's guess, the block's line asks for it
 // on screen; the verdict's line keeps the last verdict meanwhile.
 void TForm1::showGuessAsked()
@@ -127,9 +136,7 @@ void TForm1::showGuessAsked()
     if (waiting(movePlayer_))
         asked = guessAskedText(replay_->move() + 1);
     else if (waiting(instructionPlayer_))
-        asked = replay_->trace().at(replay_->instruction() + 1).kind == hanoi::Instruction::Entry
-                    ? callGuessAskedText()
-                    : guessAskedText(replay_->move() + 1);
+        asked = instructionGuessAskedText();
     if (!asked.isEmpty())
         LabelBloc->setText(asked);
     else if (guessAsked_)
@@ -195,7 +202,7 @@ void TForm1::ChoixVitesseChange()
     storeSpeed(*settings_, speed);
     const hanoi::Speed &s = hanoi::SPEEDS[std::size_t(speed)];
     announcer_->sayInstead(
-        QString("%1\u00a0: %2.").arg(QString::fromUtf8(s.name), periodText(s.periodMs, "mouvement")));
+        QString("%1%2 %3.").arg(QString::fromUtf8(s.name), colon(), periodText(s.periodMs, "mouvement")));
 }
 
 // A move the player asked for, taken as the button takes it.
