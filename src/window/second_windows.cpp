@@ -89,15 +89,7 @@ void TForm1::createExecutionWindow()
         showGuessAsked();
     });
     connect(instructionPlayer_, &ReplayPlayer::waiting, this, [this] {
-        const hanoi::ExecutionTrace &trace = replay_->trace();
-        const bool call = trace.at(replay_->instruction() + 1).kind == hanoi::Instruction::Entry;
-        const hanoi::Instruction at = trace.at(replay_->instruction()).kind;
-        if (call && at != hanoi::Instruction::FirstCall && at != hanoi::Instruction::SecondCall) {
-            // The outermost call, whose arguments are given: nothing to guess.
-            playInstructionStep();
-            instructionPlayer_->answered();
-            return;
-        }
+        const bool call = replay_->trace().at(replay_->instruction() + 1).kind == hanoi::Instruction::Entry;
         announcer_->say(call ? callGuessAskedText() : guessAskedText(replay_->move() + 1));
     });
     connect(instructionPlayer_, &ReplayPlayer::finished, this,
