@@ -36,6 +36,19 @@ bool waitsForGuess(PlayerKind kind, GuessingGames games, Instruction next)
     return (next == Instruction::Entry && games.calls) || (next == Instruction::Move && games.moves);
 }
 
+bool waitsForGuess(PlayerKind kind, GuessingGames games, const ExecutionTrace &trace, std::uint32_t position)
+{
+    if (kind == PlayerKind::Moves)
+        return waitsForGuess(kind, games, Instruction::Move);
+    const Instruction next = trace.at(position + 1).kind;
+    if (next == Instruction::Entry) {
+        const Instruction at = trace.at(position).kind;
+        if (at != Instruction::FirstCall && at != Instruction::SecondCall)
+            return false;
+    }
+    return waitsForGuess(kind, games, next);
+}
+
 Player::Player(PlayerKind kind, Clock clock) : kind_(kind), clock_(std::move(clock)) {}
 
 Player::Start Player::play()
@@ -97,10 +110,9 @@ Player::Tick Player::tick(const ExecutionTrace &trace, std::uint32_t position)
     const std::int64_t now = clock_();
     if (now < due_)
         return Tick::Nothing;
-    const Instruction next = kind_ == PlayerKind::Moves ? Instruction::Move : trace.at(position + 1).kind;
-    if (waitsForGuess(kind_, games_, next)) {
+    if (waitsForGuess(kind_, games_, trace, position)) {
         state_ = State::Waiting;
-        waitingFor_ = next;
+        waitingFor_ = kind_ == PlayerKind::Moves ? Instruction::Move : trace.at(position + 1).kind;
         return Tick::Wait;
     }
     // Keep to the schedule when a tick comes a little late; after a stall
@@ -120,6 +132,8 @@ std::optional<std::int64_t> Player::nextDue() const
 void Player::setGames(GuessingGames games)
 {
     games_ = games;
+    // Waiting at an Entry is always at a recursive call's: the outermost
+    // call is never waited for.
     if (state_ == State::Waiting && !waitsForGuess(kind_, games_, waitingFor_)) {
         state_ = State::Playing;
         due_ = clock_();

@@ -65,6 +65,9 @@ enum class PlayerKind : std::uint8_t { Moves, Instructions };
 // always steps to a Move. An Entry comes right after a call instruction (or
 // the start, before the outermost call): the call guessed is the one entered.
 bool waitsForGuess(PlayerKind kind, GuessingGames games, Instruction next);
+// The same, standing at `position` of `trace`: the outermost call, entered
+// from the start, has its arguments given, so there is nothing to guess.
+bool waitsForGuess(PlayerKind kind, GuessingGames games, const ExecutionTrace &trace, std::uint32_t position);
 
 // Now, in milliseconds from any fixed origin.
 using Clock = std::function<std::int64_t()>;

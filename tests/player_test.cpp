@@ -175,8 +175,9 @@ TEST(Player, Schedule)
 }
 
 // The instruction player over two discs' run, each guess answered at once.
-// Positions 0, 3 and 9 (the start and the two calls) come before an Entry;
-// 5, 7 and 11 before a Move.
+// Positions 0, 3 and 9 (the start and the two calls) come before an Entry,
+// but the outermost call, entered from the start, is given, not guessed;
+// 5, 7 and 11 come before a Move.
 TEST(Player, InstructionPlayerWaitsAtCallsAndBeforeMoves)
 {
     const struct {
@@ -184,9 +185,9 @@ TEST(Player, InstructionPlayerWaitsAtCallsAndBeforeMoves)
         std::vector<std::uint32_t> waits;
     } cases[] = {
         {{false, false}, {}},
-        {{false, true}, {0, 3, 9}},
+        {{false, true}, {3, 9}},
         {{true, false}, {5, 7, 11}},
-        {{true, true}, {0, 3, 5, 7, 9, 11}},
+        {{true, true}, {3, 5, 7, 9, 11}},
     };
     for (const auto &c : cases) {
         Driven d(PlayerKind::Instructions, 2);

@@ -9,6 +9,7 @@
 #include "coaching/manual_coach.h"
 #include "execution/execution_window.h"
 #include "graph/graph_window.h"
+#include "replay/playing.h"
 #include "replay/replay.h"
 #include "replay/replay_player.h"
 #include "replay/replay_texts.h"
@@ -129,10 +130,9 @@ void TForm1::setPageState(PageState state)
 
     pageState_ = state;
     // A new count, a new game, a new recording: whatever played is over.
-    movePlayer_->stop();
-    instructionPlayer_->stop();
+    playing_->stop();
     client_->landGlide();
-    showPlayerState(player_, movePlayer_->player().state());
+    showPlayerState(player_, playing_->moves()->player().state());
     BoutonLecture->setVisible(automatic);
     ChoixVitesse->setVisible(automatic);
     CaseAnimation->setVisible(manual || automatic);
@@ -224,14 +224,14 @@ void TForm1::MenuModeAutomaticClick()
 void TForm1::AvanceUnMvtClick()
 {
     if (replay_->move() < replay_->moveCount()) {
-        client_->setGlideMs(glideMs(playedStep_));
+        client_->setGlideMs(glideMs(playing_->playedStep()));
         replay_->goToMove(replay_->move() + 1);
         client_->setGlideMs(0);
         // Played moves are said, short, only at speeds the words can keep
         // up with, after "Lecture" when it is the first.
-        if (!playedStep_)
+        if (!playing_->playedStep())
             sayReplayPosition();
-        else if (hanoi::announcesEachMove(movePlayer_->speed()))
+        else if (hanoi::announcesEachMove(playing_->speed()))
             announcer_->say(spokenText(playedMoveText(replay_->move(), replay_->film().FILM[replay_->move()],
                                                       hanoi::callChainOf(board_.N, replay_->move()).disc)));
     }
@@ -268,10 +268,6 @@ void TForm1::sayBoard()
 // on the board follow.
 void TForm1::showReplayPosition()
 {
-    if (answering_) {
-        answering_ = false;
-        instructionPlayer_->answered();
-    }
     const std::uint32_t k = replay_->move(), total = replay_->moveCount();
     showReplayOnPage(automatic_, board_.N, k, total);
     guessing_->showPosition(k >= total, board_);
@@ -297,16 +293,12 @@ void TForm1::DevineClick(TOUR T1, TOUR T2)
         return;
     const hanoi::MVT played = replay_->film().FILM[k + 1];
     const DISQUE disc = hanoi::callChainOf(board_.N, k + 1).disc;
-    // The guess the player waits for is its answer, not a command that
-    // pauses it: playing goes on once it is judged.
-    const bool answer = movePlayer_->player().state() == hanoi::Player::State::Waiting;
-    {
-        const QScopedValueRollback keep(keepsPlaying_, keepsPlaying_ || answer);
+    // The guess a playing replay waits for is its answer: playing goes on
+    // once it is judged.
+    playing_->guessed([&] {
         AvanceUnMvtClick();
-    }
-    guessing_->judge({T1, T2}, played, disc, k + 1);
-    if (answer)
-        movePlayer_->answered();
+        guessing_->judge({T1, T2}, played, disc, k + 1);
+    });
 }
 
 // Plays the largest call that starts with the next move, or else that move.

@@ -25,7 +25,7 @@ class DiscPanel;
 class ExecutionWindow;
 class GraphWindow;
 class Replay;
-class ReplayPlayer;
+class Playing;
 class QAction;
 class GuessingGame;
 class ManualCoach;
@@ -110,20 +110,16 @@ private:
     // P (and the media keys) plays or pauses the move player, or the
     // instruction player; + and - change the speed.
     bool playerKey(const QKeyEvent &key, bool instructions = false);
-    void pauseBeforeCommand(std::uint32_t p);
-    void playStep();
     void playInstructionStep();
+    void sayPlayingStart(hanoi::PlayerKind kind);
     void changeSpeed(int step);
     void updateGames();
-    QString pauseText() const;
     void showGuessAsked();
     // What the instruction player, waiting, asks to guess: the call about
     // to be entered, or the next move.
     QString instructionGuessAskedText() const;
     // Home and End: the replay's start or end at once.
     void goToReplayEnd(bool end);
-    void playOrPause(ReplayPlayer *player, ReplayPlayer *other, const char *playing,
-                     const std::function<void()> &rewind);
     int glideMs(bool played) const;
 
     void changeEvent(QEvent *event) override;
@@ -151,13 +147,7 @@ private:
     QPushButton *&BoutonLecture = player_.BoutonLecture;
     QComboBox *&ChoixVitesse = player_.ChoixVitesse;
     QCheckBox *&CaseAnimation = player_.CaseAnimation;
-    ReplayPlayer *movePlayer_ = nullptr;  // plays the solution a move at a time
-    ReplayPlayer *instructionPlayer_ = nullptr;  // the execution window's, an instruction at a time
-    bool answering_ = false;  // the replay moves to answer the guess the instruction player waits for
-    // The replay moves for the player, or for the guess it waits for: playing
-    // goes on.
-    bool keepsPlaying_ = false;
-    bool playedStep_ = false;  // the step under way is the player's
+    Playing *playing_ = nullptr;  // the move player and the execution window's instruction player
     bool guessAsked_ = false;  // the block's line asks for the guess a player waits for
     std::array<DiscPanel *, 10> Panel{};  // [1..9]: the disc widgets
     Notebook *PageControl1 = nullptr;

@@ -17,6 +17,7 @@
 #include "platform/application_setup.h"
 #include "platform/desktop_motion.h"
 #include "platform/pilorine_style.h"
+#include "replay/playing.h"
 #include "replay/replay.h"
 #include "replay/replay_player.h"
 #include "replay/replay_texts.h"
@@ -72,35 +73,24 @@ void TForm1::createExecutionWindow()
 
     // Its player steps the procedure an instruction at a time, at the
     // speed of the main window's.
-    instructionPlayer_ = new ReplayPlayer(hanoi::PlayerKind::Instructions, replay_, this);
-    instructionPlayer_->setObjectName("LecteurInstructions");
-    instructionPlayer_->setSpeed(movePlayer_->speed());
+    ReplayPlayer *instructionPlayer = playing_->instructions();
     connect(FenetreAppels, &ExecutionWindow::playClicked, this, &TForm1::BoutonLectureInstructionsClick);
     connect(FenetreAppels, &ExecutionWindow::callGamesSwitched, this, &TForm1::updateGames);
     connect(FenetreAppels, &ExecutionWindow::shownChanged, this, [this](bool shown) {
         if (!shown) {
-            instructionPlayer_->stop();
+            playing_->stopInstructions();
             client_->landGlide();
         }
     });
-    connect(instructionPlayer_, &ReplayPlayer::stepDue, this, &TForm1::playInstructionStep);
-    connect(instructionPlayer_, &ReplayPlayer::stateChanged, this, [this] {
-        FenetreAppels->showPlaying(instructionPlayer_->running());
+    connect(playing_, &Playing::instructionDue, this, &TForm1::playInstructionStep);
+    connect(instructionPlayer, &ReplayPlayer::stateChanged, this, [this] {
+        FenetreAppels->showPlaying(playing_->instructions()->running());
         showGuessAsked();
     });
-    connect(instructionPlayer_, &ReplayPlayer::waiting, this, [this] {
-        const hanoi::ExecutionTrace &trace = replay_->trace();
-        const bool call = trace.at(replay_->instruction() + 1).kind == hanoi::Instruction::Entry;
-        const hanoi::Instruction at = trace.at(replay_->instruction()).kind;
-        if (call && at != hanoi::Instruction::FirstCall && at != hanoi::Instruction::SecondCall) {
-            // The outermost call, whose arguments are given: nothing to guess.
-            playInstructionStep();
-            instructionPlayer_->answered();
-            return;
-        }
+    connect(instructionPlayer, &ReplayPlayer::waiting, this, [this] {
         announcer_->say(instructionGuessAskedText());
     });
-    connect(instructionPlayer_, &ReplayPlayer::finished, this,
+    connect(instructionPlayer, &ReplayPlayer::finished, this,
             [this] { announcer_->say(QString("Fin de l'ex\u00e9cution de hanoi.")); });
 }
 

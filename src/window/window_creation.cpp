@@ -206,8 +206,8 @@ void TForm1::connectAutomaticPage()
     connect(guessing_, &GuessingGame::guessed, this, &TForm1::DevineClick);
     connect(guessing_, &GuessingGame::said, this,
             [this](const QString &text) { announcer_->sayInstead(spokenText(text)); });
-    connect(replay_, &Replay::changed, this, &TForm1::showReplayPosition);
     connectPlayer();
+    connect(replay_, &Replay::changed, this, &TForm1::showReplayPosition);
 }
 
 // Sizes the controls to the font they are drawn in. At the default font

@@ -19,6 +19,7 @@
 #include "platform/desktop_motion.h"
 #include "platform/pilorine_style.h"
 #include "platform/pupil_settings.h"
+#include "replay/playing.h"
 #include "replay/replay.h"
 #include "replay/replay_player.h"
 #include "replay/replay_texts.h"
@@ -51,26 +52,35 @@ using hanoi::DISQUE;
 using hanoi::NMAX;
 using hanoi::TOUR;
 
-// The move player: each played move is "Avance d'un mouvement"; any other
-// command on the replay pauses it first.
+// The players: each played move is "Avance d'un mouvement"; any other
+// command on the replay pauses them first. Made before the window follows
+// the replay: the guess a player waits for is answered before the window
+// shows where the replay stands.
 void TForm1::connectPlayer()
 {
-    movePlayer_ = new ReplayPlayer(hanoi::PlayerKind::Moves, replay_, this);
-    movePlayer_->setObjectName("LecteurMouvements");
+    playing_ = new Playing(replay_, this);
     const int speed = storedSpeed(*settings_);
-    movePlayer_->setSpeed(speed);
+    playing_->setSpeed(speed);
     ChoixVitesse->setCurrentIndex(speed);
     connect(BoutonLecture, &QPushButton::clicked, this, &TForm1::BoutonLectureClick);
     connect(ChoixVitesse, &QComboBox::currentIndexChanged, this, &TForm1::ChoixVitesseChange);
-    connect(replay_, &Replay::aboutToMove, this, &TForm1::pauseBeforeCommand);
-    connect(movePlayer_, &ReplayPlayer::stepDue, this, &TForm1::playStep);
-    connect(movePlayer_, &ReplayPlayer::stateChanged, this, [this] {
-        showPlayerState(player_, movePlayer_->player().state());
+    connect(playing_, &Playing::starting, this, &TForm1::sayPlayingStart);
+    connect(playing_, &Playing::paused, this, [this](bool beforeCommand) {
+        client_->landGlide();
+        if (beforeCommand)
+            announcer_->sayFirst(playing_->pauseText());
+        else
+            announcer_->sayInstead(playing_->pauseText());
+    });
+    connect(playing_, &Playing::moveDue, this, &TForm1::AvanceUnMvtClick);
+    ReplayPlayer *movePlayer = playing_->moves();
+    connect(movePlayer, &ReplayPlayer::stateChanged, this, [this] {
+        showPlayerState(player_, playing_->moves()->player().state());
         showGuessAsked();
     });
-    connect(movePlayer_, &ReplayPlayer::waiting, this,
+    connect(movePlayer, &ReplayPlayer::waiting, this,
             [this] { announcer_->say(guessAskedText(replay_->move() + 1)); });
-    connect(movePlayer_, &ReplayPlayer::finished, this, [this] {
+    connect(movePlayer, &ReplayPlayer::finished, this, [this] {
         const std::uint32_t total = replay_->moveCount();
         announcer_->say(
             QString("Fin de la solution%1 %2 mouvement%3.").arg(colon()).arg(total).arg(total > 1 ? "s" : ""));
@@ -96,25 +106,24 @@ void TForm1::connectPlayer()
 // The guessing games the players wait for: each move, each call.
 void TForm1::updateGames()
 {
-    movePlayer_->setGames({guessing_->isOn(), false});
-    instructionPlayer_->setGames({guessing_->isOn(), FenetreAppels->guessesCalls()});
+    playing_->setGames({guessing_->isOn(), false}, {guessing_->isOn(), FenetreAppels->guessesCalls()});
 }
 
 // The execution window's Lecture and Pause. One player at a time.
 void TForm1::BoutonLectureInstructionsClick()
 {
-    playOrPause(instructionPlayer_, movePlayer_, "Lecture des instructions", [this] { replay_->goToInstruction(0); });
+    if (pageState_ == PageState::Automatic)
+        playing_->playOrPause(hanoi::PlayerKind::Instructions);
 }
 
 // An instruction the player asked for; a move's includes its glide. It is
 // said after what the key said (the start), at the speeds that leave time.
 void TForm1::playInstructionStep()
 {
-    const QScopedValueRollback keep(keepsPlaying_, true);
     client_->setGlideMs(glideMs(true));
     const QString step = FenetreAppels->playInstruction();
     client_->setGlideMs(0);
-    if (hanoi::announcesEachMove(instructionPlayer_->speed()))
+    if (hanoi::announcesEachMove(playing_->speed()))
         announcer_->say(spokenText(step));
 }
 
@@ -129,13 +138,10 @@ QString TForm1::instructionGuessAskedText() const
 // on screen; the verdict's line keeps the last verdict meanwhile.
 void TForm1::showGuessAsked()
 {
-    const auto waiting = [](const ReplayPlayer *p) {
-        return p && p->player().state() == hanoi::Player::State::Waiting;
-    };
     QString asked;
-    if (waiting(movePlayer_))
+    if (playing_->waits(hanoi::PlayerKind::Moves))
         asked = guessAskedText(replay_->move() + 1);
-    else if (waiting(instructionPlayer_))
+    else if (playing_->waits(hanoi::PlayerKind::Instructions))
         asked = instructionGuessAskedText();
     if (!asked.isEmpty())
         LabelBloc->setText(asked);
@@ -156,87 +162,37 @@ int TForm1::glideMs(bool played) const
 {
     if (!CaseAnimation->isChecked())
         return 0;
-    return played ? hanoi::playedGlideMs(movePlayer_->player().periodMs()) : hanoi::HAND_STEP_GLIDE_MS;
+    return played ? hanoi::playedGlideMs(playing_->moves()->player().periodMs()) : hanoi::HAND_STEP_GLIDE_MS;
 }
 
-// Lecture, Pause, Recommencer.
+// Lecture, Pause, Recommencer, in automatic mode. One player at a time.
 void TForm1::BoutonLectureClick()
 {
-    playOrPause(movePlayer_, instructionPlayer_, "Lecture", [this] { replay_->goToMove(0); });
+    if (pageState_ == PageState::Automatic)
+        playing_->playOrPause(hanoi::PlayerKind::Moves);
 }
 
-// One player at a time, in automatic mode: a running one pauses at once (its
-// glide lands), else the other pauses and this one plays, from `rewind` at
-// the end.
-void TForm1::playOrPause(ReplayPlayer *player, ReplayPlayer *other, const char *playing,
-                         const std::function<void()> &rewind)
+// One announcement for the key: the start, whether steps are said, and the
+// first step when it is said. Moves to guess are said by their verdicts.
+void TForm1::sayPlayingStart(hanoi::PlayerKind kind)
 {
-    if (pageState_ != PageState::Automatic)
-        return;
-    if (player->running()) {
-        player->pause();
-        client_->landGlide();
-        announcer_->sayInstead(pauseText());
-        return;
-    }
-    other->pause();
-    // One announcement for the key: the start, whether steps are said, and
-    // the first step when it is said. Moves to guess are said by their
-    // verdicts.
-    QString start = QString("%1, %2.").arg(QString::fromUtf8(playing), spokenSpeed(player->speed()));
-    if (!hanoi::announcesEachMove(player->speed()) && !(player == movePlayer_ && guessing_->isOn()))
-        start += ' ' + spokenText(stepsNotSaidText(player == instructionPlayer_));
+    const bool instructions = kind == hanoi::PlayerKind::Instructions;
+    const int speed = playing_->speed();
+    QString start = QString("%1, %2.").arg(instructions ? "Lecture des instructions" : "Lecture", spokenSpeed(speed));
+    if (!hanoi::announcesEachMove(speed) && !(!instructions && guessing_->isOn()))
+        start += ' ' + spokenText(stepsNotSaidText(instructions));
     announcer_->sayInstead(start);
-    player->play([this, rewind] {
-        const QScopedValueRollback keep(keepsPlaying_, true);
-        rewind();
-    });
 }
 
 void TForm1::ChoixVitesseChange()
 {
     const int speed = ChoixVitesse->currentIndex();
-    if (speed < 0 || !movePlayer_->setSpeed(speed))
+    if (speed < 0 || !playing_->setSpeed(speed))
         return;
-    instructionPlayer_->setSpeed(speed);
     storeSpeed(*settings_, speed);
     const hanoi::Speed &s = hanoi::SPEEDS[std::size_t(speed)];
     announcer_->sayInstead(
         QString("%1%2 %3.").arg(QString::fromUtf8(s.name), colon(), periodText(s.periodMs, "mouvement")));
-}
-
-// A move the player asked for, taken as the button takes it.
-void TForm1::playStep()
-{
-    const QScopedValueRollback keep(keepsPlaying_, true);
-    const QScopedValueRollback played(playedStep_, true);
-    AvanceUnMvtClick();
-}
-
-// Any command on the replay but the player's own steps: playing pauses
-// before it acts; where it paused is said first, then what the command did.
-void TForm1::pauseBeforeCommand(std::uint32_t p)
-{
-    if (keepsPlaying_)
-        return;
-    // The guess the instruction player waits for takes the next
-    // instruction: it answers, and playing goes on.
-    if (instructionPlayer_->player().state() == hanoi::Player::State::Waiting && p == replay_->instruction() + 1) {
-        answering_ = true;
-        return;
-    }
-    const bool movesPaused = movePlayer_->pause();
-    const bool instructionsPaused = instructionPlayer_->pause();
-    if (!movesPaused && !instructionsPaused)
-        return;
-    client_->landGlide();
-    announcer_->sayFirst(pauseText());
-}
-
-// "Pause au mouvement 37 sur 511.": where the replay stands once paused.
-QString TForm1::pauseText() const
-{
-    return QString("Pause au mouvement %1 sur %2.").arg(replay_->move()).arg(replay_->moveCount());
 }
 
 // One speed faster (1) or slower (-1), within the list.
@@ -264,7 +220,7 @@ bool TForm1::playerKey(const QKeyEvent &key, bool instructions)
         playOrPause();
         return true;
     case Qt::Key_MediaPause:
-        if ((instructions ? instructionPlayer_ : movePlayer_)->running())
+        if (playing_->player(instructions ? hanoi::PlayerKind::Instructions : hanoi::PlayerKind::Moves)->running())
             playOrPause();
         return true;
     case Qt::Key_Plus:
