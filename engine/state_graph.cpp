@@ -138,6 +138,27 @@ std::vector<std::uint32_t> hintPath(DISQUE n, std::uint32_t from)
     }
 }
 
+std::vector<std::uint32_t> hintPathAfter(DISQUE n, std::uint32_t from, const std::vector<std::uint32_t> &before)
+{
+    if (before.size() >= 2 && before[1] == from)
+        return {before.begin() + 1, before.end()};
+    if (!before.empty() && before.front() != from) {
+        Position towerOf = positionAt(n, from);
+        const ShortestSolution s = shortestSolution(n, towerOf);
+        if (s.remaining != 0) {
+            towerOf[s.disc] = s.to;
+            if (indexOf(n, towerOf) == before.front()) {
+                std::vector<std::uint32_t> path;
+                path.reserve(before.size() + 1);
+                path.push_back(from);
+                path.insert(path.end(), before.begin(), before.end());
+                return path;
+            }
+        }
+    }
+    return hintPath(n, from);
+}
+
 Point cornerPoint(TOUR t)
 {
     const double h = std::sqrt(3.0) / 2;

@@ -61,6 +61,10 @@ Board boardAt(DISQUE n, std::uint32_t index);
 // discs on tower 3), both included: each next one is where the first move of
 // shortestSolution leads. distance + 1 positions.
 std::vector<std::uint32_t> hintPath(DISQUE n, std::uint32_t from);
+// The same, knowing `before`, the hint's path from where the game stood
+// before: a move along it, or back onto where the hint leads from here, only
+// takes off or adds its first position; any other starts it afresh.
+std::vector<std::uint32_t> hintPathAfter(DISQUE n, std::uint32_t from, const std::vector<std::uint32_t> &before);
 
 // The drawing frame: an equilateral triangle of side 1, x to the right in
 // [0, 1], y downward in [0, sqrt(3)/2]. Tour 1's corner is the top one,

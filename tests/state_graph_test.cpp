@@ -282,6 +282,28 @@ TEST(StateGraph, SolutionRunsAlongOneSide)
     }
 }
 
+// The hint's path followed from the one before, for every position and
+// every legal move from it (along the hint, back onto it, or off it), and
+// from a path of another position or none: always the path computed afresh.
+TEST(StateGraph, HintPathAfterAMove)
+{
+    for (DISQUE n = 1; n <= 4; ++n)
+        for (std::uint32_t i = 0; i < hanoi::pointCount(n); ++i) {
+            const std::vector<std::uint32_t> before = hanoi::hintPath(n, i);
+            EXPECT_EQ(hanoi::hintPathAfter(n, i, before), before) << "n=" << int(n) << " position " << i;
+            EXPECT_EQ(hanoi::hintPathAfter(n, i, {}), before) << "n=" << int(n) << " position " << i;
+            const hanoi::Neighbours next = hanoi::neighboursOf(n, i);
+            for (int k = 0; k < next.count; ++k) {
+                const std::uint32_t to = next.list[k].index;
+                EXPECT_EQ(hanoi::hintPathAfter(n, to, before), hanoi::hintPath(n, to))
+                    << "n=" << int(n) << " from " << i << " to " << to;
+            }
+            const std::uint32_t far = hanoi::pointCount(n) - 1 - i;
+            EXPECT_EQ(hanoi::hintPathAfter(n, far, before), hanoi::hintPath(n, far))
+                << "n=" << int(n) << " from " << i << " to " << far;
+        }
+}
+
 // The hint's path: from any position to the goal in as many moves as its
 // distance, each move the hint's own first move there; and the board of a
 // position holds it.
