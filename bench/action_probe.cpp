@@ -7,6 +7,8 @@
 //     move     a manual move (disc 1 between towers 1 and 2)
 //     guess    a (right) guess of the 9-disc replay's next move; COUNT < 511
 //     jump     a jump by a whole call (alternating forward and back)
+//     bigjump  a jump by the largest call of the 9-disc replay, from the
+//              start over its first 255 moves and back
 //     step     an automatic step (alternating forward and back)
 //     replay9  COUNT is ignored: the 9-disc replay to its end and back,
 //              1,022 steps (compare with 1,022 empty clicks)
@@ -92,7 +94,7 @@ int main(int argc, char *argv[])
 {
     if (argc != 3) {
         std::fprintf(stderr,
-                     "usage: %s empty|move|guess|jump|step|replay9|show9|showempty|instruction|graphmove|move9|"
+                     "usage: %s empty|move|guess|jump|bigjump|step|replay9|show9|showempty|instruction|graphmove|move9|"
                      "graphmove9|graphstep|graph9|graphempty|glideframe COUNT\n"
                      "       %s play|still SECONDS\n"
                      "       %s rest-step|rest-paused|rest-manual 0\n",
@@ -170,6 +172,19 @@ int main(int argc, char *argv[])
                 clickAndPaint(button(qPrintable(QString("Devine%1%2").arg(next.T1).arg(next.T2))));
             };
         }
+    } else if (!std::strcmp(kind, "bigjump")) {
+        discs(9);
+        form.MenuModeAutomaticClick();
+        // The replay must stand where this action says it goes.
+        clickAndPaint(button("AvanceUnAppel"));
+        const std::uint32_t there = form.film().PTMVT;
+        clickAndPaint(button("ReculeUnAppel"));
+        if (there != 255 || form.film().PTMVT != 0) {
+            std::fprintf(stderr, "the largest call's jump went to move %u, then %u\n", unsigned(there),
+                         unsigned(form.film().PTMVT));
+            return 1;
+        }
+        action = [&](int i) { clickAndPaint(button(i % 2 ? "ReculeUnAppel" : "AvanceUnAppel")); };
     } else if (!std::strcmp(kind, "replay9")) {
         discs(9);
         form.MenuModeAutomaticClick();

@@ -2,6 +2,7 @@
 
 #include "film.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -136,6 +137,68 @@ std::vector<std::uint32_t> hintPath(DISQUE n, std::uint32_t from)
         towerOf[s.disc] = s.to;
         path.push_back(indexOf(n, towerOf));
     }
+}
+
+std::vector<std::uint32_t> hintPathAfter(DISQUE n, std::uint32_t from, const std::vector<std::uint32_t> &before)
+{
+    if (before.size() >= 2 && before[1] == from)
+        return {before.begin() + 1, before.end()};
+    if (!before.empty() && before.front() != from) {
+        Position towerOf = positionAt(n, from);
+        const ShortestSolution s = shortestSolution(n, towerOf);
+        if (s.remaining != 0) {
+            towerOf[s.disc] = s.to;
+            if (indexOf(n, towerOf) == before.front()) {
+                std::vector<std::uint32_t> path;
+                path.reserve(before.size() + 1);
+                path.push_back(from);
+                path.insert(path.end(), before.begin(), before.end());
+                return path;
+            }
+        }
+    }
+    return hintPath(n, from);
+}
+
+std::size_t commonEnd(const std::vector<std::uint32_t> &a, const std::vector<std::uint32_t> &b)
+{
+    // The k-th positions from the end are alike for every k below the
+    // answer and for none from it: halve the range.
+    std::size_t low = 0, high = std::min(a.size(), b.size());
+    while (low < high) {
+        const std::size_t k = low + (high - low + 1) / 2;  // is k shared?
+        if (a[a.size() - k] == b[b.size() - k])
+            low = k;
+        else
+            high = k - 1;
+    }
+    return low;
+}
+
+void updateCorners(const std::vector<Point> &points, const std::vector<std::uint32_t> &path, std::size_t kept,
+                   std::vector<std::size_t> &corners)
+{
+    const std::size_t size = path.size();
+    // A turn k positions from the end depends on the positions k - 1, k
+    // and k + 1 from it.
+    while (!corners.empty() && corners.back() + 2 > kept)
+        corners.pop_back();
+    if (size == 0)
+        return;
+    const auto at = [&](std::size_t k) { return points[path[size - 1 - k]]; };
+    if (corners.empty()) {
+        corners.push_back(0);
+        kept = 0;  // nothing known of the turns
+    }
+    for (std::size_t k = std::max<std::size_t>(1, kept >= 1 ? kept - 1 : 0); k + 1 < size; ++k) {
+        const Point a = at(k + 1), b = at(k), c = at(k - 1);
+        const double ux = b.x - a.x, uy = b.y - a.y, vx = c.x - b.x, vy = c.y - b.y;
+        const double cross = ux * vy - uy * vx;
+        if (std::abs(cross) > 1e-6 * (ux * ux + uy * uy) || ux * vx + uy * vy < 0)
+            corners.push_back(k);
+    }
+    if (size > 1)
+        corners.push_back(size - 1);
 }
 
 Point cornerPoint(TOUR t)

@@ -61,6 +61,14 @@ Board boardAt(DISQUE n, std::uint32_t index);
 // discs on tower 3), both included: each next one is where the first move of
 // shortestSolution leads. distance + 1 positions.
 std::vector<std::uint32_t> hintPath(DISQUE n, std::uint32_t from);
+// The same, knowing `before`, the hint's path from where the game stood
+// before: a move along it, or back onto where the hint leads from here, only
+// takes off or adds its first position; any other starts it afresh.
+std::vector<std::uint32_t> hintPathAfter(DISQUE n, std::uint32_t from, const std::vector<std::uint32_t> &before);
+
+// How many positions two paths share at their end, for paths that, once
+// they meet, go on together (the hint's paths, which all end at the goal).
+std::size_t commonEnd(const std::vector<std::uint32_t> &a, const std::vector<std::uint32_t> &b);
 
 // The drawing frame: an equilateral triangle of side 1, x to the right in
 // [0, 1], y downward in [0, sqrt(3)/2]. Tour 1's corner is the top one,
@@ -86,6 +94,16 @@ Point pointOf(DISQUE n, std::uint32_t index);
 // corner of the whole triangle; corners[t-1] is that corner itself. For one
 // disc the sub-triangle is the corner alone.
 std::array<Point, 3> largestDiscTriangle(DISQUE n, TOUR t);
+
+// The corners of a path as drawn through `points`: both its ends and every
+// position where it turns, each given by how many positions before the
+// path's end it stands (0: the last one), in increasing order. A path of the
+// graph runs straight along the sides of its sub-triangles, so a path of
+// 2^n positions has only a few corners. `corners` holds those of a path that
+// ended with the same `kept` positions; those that still hold are kept and
+// the others found again, so the cost follows what changed.
+void updateCorners(const std::vector<Point> &points, const std::vector<std::uint32_t> &path, std::size_t kept,
+                   std::vector<std::size_t> &corners);
 
 // The whole graph for n discs, built at once for drawing.
 class StateGraph {

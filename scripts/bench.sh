@@ -5,7 +5,8 @@
 #   - start-up, the whole process from exec to its first paint: instructions
 #     (callgrind), wall time (hyperfine) and peak memory (/usr/bin/time), the
 #     baseline a bare QMainWindow with a three-command menu bar;
-#   - one action (manual move, guess, call jump, automatic step, a step by
+#   - one action (manual move, guess, call jump, the 9-disc replay's jump
+#     by its largest call (255 moves), automatic step, a step by
 #     instruction with the execution window shown) and the 9-disc replay
 #     there and back: instructions (callgrind) against as many clicks on an
 #     empty handler in the same window;
@@ -83,7 +84,9 @@ pairs() {  # action count baseline count
 
 # Brings the probe to rest in a state, then reads its main thread's poll()
 # calls for 10 s under strace: with no timer registered, it waits in one
-# poll() with no timeout (-1) and never wakes.
+# poll() with no timeout (-1) and never wakes. A poll with a zero timeout
+# only looks for events already there (the event loop does so as it
+# settles): it is no timer, as long as the last poll waits without one.
 at_rest() {  # state
     log="$work/strace.$1"
     out="$work/rest.$1"
@@ -104,12 +107,24 @@ at_rest() {  # state
         /[^p]poll\(|ppoll\(/ {
             polls++
             t = $0
-            if (t ~ /ppoll\(/) { if (t !~ /\], [0-9]+, NULL/) timed++ }
-            else { sub(/.*\], [0-9]+, /, "", t); sub(/[) <].*/, "", t); if (t != "-1") { timed++; last = t } }
+            if (t ~ /ppoll\(/) {
+                if (t ~ /\], [0-9]+, NULL/) kind = "wait"
+                else if (t ~ /\], [0-9]+, \{tv_sec=0, tv_nsec=0\}/) kind = "zero"
+                else { kind = "timed"; last = "?" }
+            } else {
+                sub(/.*\], [0-9]+, /, "", t); sub(/[) <].*/, "", t)
+                kind = t == "-1" ? "wait" : t == "0" ? "zero" : "timed"
+                if (kind == "timed") last = t
+            }
+            if (kind == "timed") timed++
+            if (kind == "zero") zero++
+            final = kind
         }
         END {
+            checks = zero ? " (and " zero " look(s) with a zero timeout)" : ""
             if (polls == 0) verdict = "NOT SEEN (no poll after settling)"
-            else if (timed == 0) verdict = "no timer: " polls " wait(s), none with a timeout"
+            else if (timed == 0 && final == "wait") verdict = "no timer: " polls - zero " wait(s), none with a timeout" checks
+            else if (timed == 0) verdict = "BUSY: the last of " polls " polls had a zero timeout"
             else verdict = "TIMER: " timed " of " polls " waits with a timeout (last " last " ms)"
             print verdict
         }' >"$work/verdict"
@@ -146,6 +161,8 @@ for platform in offscreen xcb; do
     report "manual move, instructions" "$work/move" "Ir for 40" 3.5
     report "guess, instructions" "$work/guess" "Ir for 40" 3.5
     report "call jump, instructions" "$work/jump" "Ir for 40" 3.5
+    pairs bigjump 10 empty 10
+    report "jump by the largest call" "$work/bigjump" "Ir for 10" 8
     report "automatic step, instructions" "$work/step" "Ir for 40" 5
     pairs replay9 0 empty 1022
     report "9-disc replay, instructions" "$work/replay9" "Ir for 1,022"

@@ -282,6 +282,75 @@ TEST(StateGraph, SolutionRunsAlongOneSide)
     }
 }
 
+// The hint's path followed from the one before, for every position and
+// every legal move from it (along the hint, back onto it, or off it), and
+// from a path of another position or none: always the path computed afresh.
+TEST(StateGraph, HintPathAfterAMove)
+{
+    for (DISQUE n = 1; n <= 4; ++n)
+        for (std::uint32_t i = 0; i < hanoi::pointCount(n); ++i) {
+            const std::vector<std::uint32_t> before = hanoi::hintPath(n, i);
+            EXPECT_EQ(hanoi::hintPathAfter(n, i, before), before) << "n=" << int(n) << " position " << i;
+            EXPECT_EQ(hanoi::hintPathAfter(n, i, {}), before) << "n=" << int(n) << " position " << i;
+            const hanoi::Neighbours next = hanoi::neighboursOf(n, i);
+            for (int k = 0; k < next.count; ++k) {
+                const std::uint32_t to = next.list[k].index;
+                EXPECT_EQ(hanoi::hintPathAfter(n, to, before), hanoi::hintPath(n, to))
+                    << "n=" << int(n) << " from " << i << " to " << to;
+            }
+            const std::uint32_t far = hanoi::pointCount(n) - 1 - i;
+            EXPECT_EQ(hanoi::hintPathAfter(n, far, before), hanoi::hintPath(n, far))
+                << "n=" << int(n) << " from " << i << " to " << far;
+        }
+}
+
+// The corners of the hint's paths, found afresh or kept from the path before
+// a move: the same, each path position on the straight piece between two
+// corners, and few of them (a path runs along sub-triangles' sides). Paths
+// that meet share their end: its length is where they meet.
+TEST(StateGraph, PathCornersAndCommonEnd)
+{
+    const auto straight = [](const Point &a, const Point &b, const Point &p) {
+        return std::abs((b.x - a.x) * (p.y - a.y) - (b.y - a.y) * (p.x - a.x)) < eps;
+    };
+    for (DISQUE n = 1; n <= 5; ++n) {
+        const hanoi::StateGraph g(n);
+        for (std::uint32_t i = 0; i < hanoi::pointCount(n); ++i) {
+            const std::vector<std::uint32_t> path = hanoi::hintPath(n, i);
+            std::vector<std::size_t> fresh;
+            hanoi::updateCorners(g.points(), path, 0, fresh);
+            ASSERT_FALSE(fresh.empty());
+            EXPECT_EQ(fresh.front(), 0u);
+            EXPECT_EQ(fresh.back(), path.size() - 1);
+            EXPECT_LE(fresh.size(), 2u * n + 1) << "n=" << int(n) << " position " << i;
+            for (std::size_t c = 0; c + 1 < fresh.size(); ++c)
+                for (std::size_t k = fresh[c]; k <= fresh[c + 1]; ++k)
+                    ASSERT_TRUE(straight(g.points()[path[path.size() - 1 - fresh[c]]],
+                                         g.points()[path[path.size() - 1 - fresh[c + 1]]],
+                                         g.points()[path[path.size() - 1 - k]]))
+                        << "n=" << int(n) << " position " << i << " corner " << c;
+
+            const hanoi::Neighbours next = hanoi::neighboursOf(n, i);
+            for (int m = 0; m < next.count; ++m) {
+                const std::vector<std::uint32_t> after = hanoi::hintPath(n, next.list[m].index);
+                const std::size_t kept = hanoi::commonEnd(path, after);
+                std::size_t shared = 0;
+                while (shared < std::min(path.size(), after.size())
+                       && path[path.size() - 1 - shared] == after[after.size() - 1 - shared])
+                    ++shared;
+                ASSERT_EQ(kept, shared) << "n=" << int(n) << " from " << i << " to " << next.list[m].index;
+                std::vector<std::size_t> followed = fresh, afresh;
+                hanoi::updateCorners(g.points(), after, kept, followed);
+                hanoi::updateCorners(g.points(), after, 0, afresh);
+                EXPECT_EQ(followed, afresh) << "n=" << int(n) << " from " << i << " to " << next.list[m].index;
+            }
+        }
+    }
+    EXPECT_EQ(hanoi::commonEnd({}, {1, 2}), 0u);
+    EXPECT_EQ(hanoi::commonEnd({3, 2}, {1, 2}), 1u);
+    EXPECT_EQ(hanoi::commonEnd({5, 4, 2}, {4, 2}), 2u);
+}
+
 // The hint's path: from any position to the goal in as many moves as its
 // distance, each move the hint's own first move there; and the board of a
 // position holds it.

@@ -98,12 +98,30 @@ void BoardView::fitToFont(int limit)
 
 void BoardView::discPlaced(DISQUE d, TOUR t, std::uint8_t level)
 {
+    if (held_ && placedWhileHeld_) {
+        // A later move of a jump: only its last place counts.
+        beforeLast_ = noted_[d];
+        noted_[d] = {t, level};
+        lastNoted_ = d;
+        return;
+    }
+    placedWhileHeld_ = held_;
+    place(d, t, level);
+}
+
+void BoardView::moveTo(DISQUE d, TOUR t, std::uint8_t level)
+{
+    panels_[d]->move(AXE[t] - DISCDL[d], BASE - level * DISCEPAISSEUR);
+}
+
+void BoardView::place(DISQUE d, TOUR t, std::uint8_t level)
+{
     // Never two discs in the air: the glide under way lands first.
     landGlide();
     DiscPanel *panel = panels_[d];
     const QRect from = nextFrom_.value_or(panel->geometry());
     nextFrom_.reset();
-    panel->move(AXE[t] - DISCDL[d], BASE - level * DISCEPAISSEUR);
+    moveTo(d, t, level);
     if (glideMs_ > 0 && panel->isVisible() && panel->geometry() != from) {
         panel->setInFlight(false);
         glidePicture_ = panel->picture();
@@ -116,18 +134,36 @@ void BoardView::discPlaced(DISQUE d, TOUR t, std::uint8_t level)
         glide_->setDuration(glideMs_);
         glide_->start();
     }
-    if (!descriptionsHeld_)
+    if (!held_)
         describe();
     showSource();
     pointerPlay_->boardChanged();
     emit changed();
 }
 
-void BoardView::holdDescriptions(bool held)
+void BoardView::holdPlacements(bool held)
 {
-    descriptionsHeld_ = held;
-    if (!held)
+    held_ = held;
+    placedWhileHeld_ = false;
+    if (held)
+        return;
+    const DISQUE last = lastNoted_;
+    if (last == 0) {
         describe();
+        return;
+    }
+    // Every other disc noted goes to its last place; the last one stands
+    // where it was before its last move, and is put down from there.
+    for (DISQUE d = 1; d <= NMAX; ++d)
+        if (noted_[d].tower != 0 && d != last)
+            moveTo(d, noted_[d].tower, noted_[d].level);
+    if (beforeLast_.tower != 0)
+        moveTo(last, beforeLast_.tower, beforeLast_.level);
+    const Place at = noted_[last];
+    noted_ = {};
+    lastNoted_ = 0;
+    beforeLast_ = {};
+    place(last, at.tower, at.level);
 }
 
 // Each disc "Tour t, niveau h", each tower label what its tower holds, for

@@ -61,10 +61,14 @@ public:
     // there from where it stood.
     void discPlaced(hanoi::DISQUE d, hanoi::TOUR t, std::uint8_t level) override;
 
-    // While held, discs put down are not described to a screen reader; let
-    // go, every disc and tower whose description changed is described once.
-    // (A jump over many moves described after each would flood it.)
-    void holdDescriptions(bool held);
+    // Around the moves of one jump of the replay. While held, the first disc
+    // put down moves at once; the others are only noted, and let go, each
+    // panel moves once to its last place, the last disc as if put down
+    // then. Nothing is described to a screen reader while held; let go,
+    // every disc and tower whose description changed is described once. (A
+    // jump over many moves would otherwise move panels and flood a screen
+    // reader at each one.)
+    void holdPlacements(bool held);
 
     // How long each disc put down from now glides (0: none, the disc is
     // simply there).
@@ -92,6 +96,8 @@ signals:
     void changed();
 
 private:
+    void place(hanoi::DISQUE d, hanoi::TOUR t, std::uint8_t level);
+    void moveTo(hanoi::DISQUE d, hanoi::TOUR t, std::uint8_t level);
     void showSource();
     void glideTo(double t);
     void describe();
@@ -104,7 +110,16 @@ private:
     CallOnBoard *callOnBoard_ = nullptr;
     PointerPlay *pointerPlay_ = nullptr;
     hanoi::TOUR source_ = 0;
-    bool descriptionsHeld_ = false;
+    // A disc's place noted while a jump is under way (tower 0: none).
+    struct Place {
+        hanoi::TOUR tower = 0;
+        std::uint8_t level = 0;
+    };
+    bool held_ = false;
+    bool placedWhileHeld_ = false;  // the first disc put down moved at once
+    std::array<Place, 10> noted_{};
+    hanoi::DISQUE lastNoted_ = 0;
+    Place beforeLast_;  // where the last disc noted was noted before, if it was
 
     int glideMs_ = 0;
     QVariantAnimation *glide_ = nullptr;

@@ -62,6 +62,10 @@ void GraphView::setGraph(const hanoi::StateGraph *graph)
     chosen_.reset();
     trailSegments_.clear();
     trailSeen_.clear();
+    aheadCorners_.clear();
+    solutionCorners_.clear();
+    if (graph_)
+        hanoi::updateCorners(graph_->points(), graph_->solutionPath(), 0, solutionCorners_);
     layOut();
     viewport_.fit();
     settle_.stop();
@@ -321,6 +325,71 @@ void GraphView::drawSegments(QPainter &painter, const QRegion &region, const std
     flush();
 }
 
+// A path drawn exactly as drawSegments draws it, its corners telling which
+// of its segments can reach the region: along each straight piece between
+// two corners, only those near where the piece crosses the region's bounds
+// are looked at, so that a repaint walks the few corners and the segments
+// there, not the whole path.
+void GraphView::drawCorners(QPainter &painter, const QRegion &region, const std::vector<std::uint32_t> &path,
+                            const std::vector<std::size_t> &corners, const QColor &colour, double width) const
+{
+    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    const double reach = width / 2 + 1;
+    const QRect bounds = region.boundingRect();
+    const QRectF near = QRectF(bounds).adjusted(-reach - 2, -reach - 2, reach + 2, reach + 2);
+    const std::size_t size = path.size();
+    QPolygonF run;
+    std::size_t next = 0;  // the segment that continues the run
+    const auto flush = [&] {
+        if (run.size() > 1)
+            painter.drawPolyline(run);
+        run.clear();
+    };
+    for (std::size_t c = corners.size(); c-- > 1;) {
+        // Positions first .. last of the path, in its order.
+        const std::size_t first = size - 1 - corners[c], last = size - 1 - corners[c - 1];
+        const QPointF a = pointAt(path[first]), b = pointAt(path[last]);
+        // Where the line from a to b is inside `near` (Liang and Barsky).
+        double t0 = 0, t1 = 1;
+        const double d[2] = {b.x() - a.x(), b.y() - a.y()};
+        const double lo[2] = {near.left() - a.x(), near.top() - a.y()};
+        const double hi[2] = {near.right() - a.x(), near.bottom() - a.y()};
+        bool crosses = true;
+        for (int axis = 0; axis < 2 && crosses; ++axis) {
+            if (d[axis] == 0) {
+                crosses = lo[axis] <= 0 && 0 <= hi[axis];
+                continue;
+            }
+            double enter = lo[axis] / d[axis], leave = hi[axis] / d[axis];
+            if (enter > leave)
+                std::swap(enter, leave);
+            t0 = std::max(t0, enter);
+            t1 = std::min(t1, leave);
+            crosses = t0 <= t1;
+        }
+        if (!crosses)
+            continue;
+        const double steps = double(last - first);
+        const std::size_t from = first + std::size_t(std::max(0.0, std::floor(t0 * steps) - 1));
+        const std::size_t to = std::min(last, first + std::size_t(std::ceil(t1 * steps) + 1));
+        for (std::size_t i = from; i < to; ++i) {
+            const QPointF p = pointAt(path[i]), q = pointAt(path[i + 1]);
+            const QRect r = QRectF(p, q).normalized().adjusted(-reach, -reach, reach, reach).toAlignedRect();
+            if (!r.intersects(bounds) || !region.intersects(r)) {
+                flush();
+                continue;
+            }
+            if (run.isEmpty() || i != next) {
+                flush();
+                run << p;
+            }
+            run << q;
+            next = i + 1;
+        }
+    }
+    flush();
+}
+
 // Each segment of the pupil's path once, in the order first played: a move
 // played back and forth again and again costs one segment, and a repaint of
 // part of the view draws there what a repaint of all of it would.
@@ -343,13 +412,13 @@ void GraphView::drawMarks(QPainter &painter, const QRegion &region) const
     const double width = markWidth();
     if (marks_.automatic) {
         const std::vector<std::uint32_t> &solution = graph_->solutionPath();
-        drawSegments(painter, region, solution, 0, solution.size() - 1, kSolutionColour, width);
+        drawCorners(painter, region, solution, solutionCorners_, kSolutionColour, width);
         if (marks_.move > 0 && marks_.move < solution.size())
             drawSegments(painter, region, solution, marks_.move - 1, marks_.move, kMoveColour, 1.8 * width);
     }
     if (marks_.manual) {
         drawTrail(painter, region, width);
-        drawSegments(painter, region, marks_.ahead, 0, marks_.ahead.size(), kAheadColour, width);
+        drawCorners(painter, region, marks_.ahead, aheadCorners_, kAheadColour, width);
     }
     if (region.intersects(currentRect(marks_.current).toAlignedRect())) {
         const QPointF c = pointAt(marks_.current);
@@ -415,8 +484,12 @@ void GraphView::setMarks(GraphMarks marks)
 {
     if (!graph_) {
         marks_ = std::move(marks);
+        aheadCorners_.clear();
         return;
     }
+    // The hint's paths end alike: only where they differ is walked again.
+    const std::size_t common = hanoi::commonEnd(marks_.ahead, marks.ahead);
+    hanoi::updateCorners(graph_->points(), marks.ahead, common, aheadCorners_);
     // The pupil's path grows by the moves made since, or starts again.
     const bool grew = marks.manual == marks_.manual && marks.game == marks_.game
                       && marks.trailLength >= marks_.trailLength;
@@ -465,12 +538,8 @@ void GraphView::setMarks(GraphMarks marks)
         repaint(before);
     for (const hanoi::Segment &s : played)
         repaint(segmentsRect({s.a, s.b}, 0, 1));
-    // The hint's paths end alike: only where they differ is drawn again.
+    // Only where the hint's paths differ is drawn again.
     const std::vector<std::uint32_t> &aheadBefore = marks_.ahead, &ahead = marks.ahead;
-    std::size_t common = 0;
-    while (common < aheadBefore.size() && common < ahead.size()
-           && aheadBefore[aheadBefore.size() - 1 - common] == ahead[ahead.size() - 1 - common])
-        ++common;
     if (common < aheadBefore.size())
         repaint(segmentsRect(aheadBefore, 0, aheadBefore.size() - common));
     if (common < ahead.size())

@@ -132,6 +132,8 @@ private:
     void drawMarks(QPainter &painter, const QRegion &region) const;
     void drawSegments(QPainter &painter, const QRegion &region, const std::vector<std::uint32_t> &path,
                       std::size_t first, std::size_t last, const QColor &colour, double width) const;
+    void drawCorners(QPainter &painter, const QRegion &region, const std::vector<std::uint32_t> &path,
+                     const std::vector<std::size_t> &corners, const QColor &colour, double width) const;
     void drawTrail(QPainter &painter, const QRegion &region, double width) const;
     QRectF segmentsRect(const std::vector<std::uint32_t> &path, std::size_t first, std::size_t last) const;
     QRectF currentRect(std::uint32_t index) const;
@@ -144,6 +146,9 @@ private:
     // The pupil's path as segments, each once, in the order first played.
     std::vector<hanoi::Segment> trailSegments_;
     std::unordered_set<std::uint64_t> trailSeen_;
+    // Where the hint's path and the solution turn (see hanoi::updateCorners):
+    // they are drawn as straight pieces between them.
+    std::vector<std::size_t> aheadCorners_, solutionCorners_;
     hanoi::GraphViewport viewport_;
 
     QImage cache_;

@@ -257,7 +257,8 @@ void GraphWindow::catchUp()
     if (board_.HAUTEUR[1] + board_.HAUTEUR[2] + board_.HAUTEUR[3] != n)
         return;  // discs still to be put down: their change follows
     bool described = true;
-    if (!graph_ || graph_->discs() != n) {
+    const bool sameGraph = graph_ && graph_->discs() == n;
+    if (!sameGraph) {
         graph_ = std::make_unique<hanoi::StateGraph>(n);
         view_->setGraph(graph_.get());
         LabelGraphe->setText(graphSizeText(n));
@@ -274,7 +275,9 @@ void GraphWindow::catchUp()
             marks.trailLength = played.size();
             marks.game = manualPath_.game();
         }
-        marks.ahead = hanoi::hintPath(n, marks.current);
+        // Most moves only shorten or lengthen the path shown by a position.
+        marks.ahead = sameGraph ? hanoi::hintPathAfter(n, marks.current, view_->marks().ahead)
+                                : hanoi::hintPath(n, marks.current);
     } else if (mode_ == Mode::Automatic) {
         marks.automatic = true;
         marks.move = replay_.move();

@@ -113,7 +113,7 @@ void TForm1::createControls()
     Panel = client_->panels();
     callOnBoard_ = client_->callOnBoard();
     // A jump of the replay describes the board once, when it is over.
-    connect(replay_, &Replay::boardChanging, client_, &BoardView::holdDescriptions);
+    connect(replay_, &Replay::boardChanging, client_, &BoardView::holdPlacements);
 
     // Before the disc count, as they read from left to right.
     player_ = createPlayerControls(client_);
