@@ -5,45 +5,26 @@
 
 #include "board/board_view.h"
 #include "board/call_on_board.h"
-#include "board/disc_panel.h"
-#include "board/pointer_play.h"
-#include "board_description.h"
-#include "call_chain.h"
-#include "call_ranges.h"
-#include "coaching/guessing_game.h"
 #include "coaching/manual_coach.h"
 #include "execution/execution_window.h"
 #include "graph/graph_window.h"
-#include "platform/application_setup.h"
-#include "platform/desktop_motion.h"
-#include "platform/pilorine_style.h"
 #include "replay/playing.h"
 #include "replay/replay.h"
 #include "replay/replay_player.h"
-#include "replay/replay_texts.h"
 #include "speech/announcer.h"
 #include "speech/spoken_texts.h"
-#include "widgets/count_drop_down.h"
-#include "widgets/focus.h"
-#include "widgets/layout_fit.h"
 #include "widgets/notebook.h"
-#include "widgets/page_background.h"
-#include "window/command_keys.h"
-#include "window/main_menu.h"
 #include "window/window_keys.h"
 #include "window/window_layout.h"
-#include "window/window_placement.h"
-#include <QAction>
-#include <QCheckBox>
+
 #include <QKeyEvent>
-#include <QEvent>
-#include <QFontDatabase>
-#include <QLabel>
-#include <QMenuBar>
+#include <QPoint>
 #include <QPushButton>
-#include <QScopedValueRollback>
-#include <QScrollArea>
-#include <algorithm>
+#include <QRect>
+#include <QString>
+#include <QWidget>
+
+#include <vector>
 
 using hanoi::DISQUE;
 using hanoi::NMAX;
