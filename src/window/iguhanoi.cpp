@@ -5,26 +5,36 @@
 #include "board/disc_panel.h"
 #include "board/pointer_play.h"
 #include "board_description.h"
+#include "board_geometry.h"
+#include "call_chain.h"
+#include "call_ranges.h"
 #include "coaching/guessing_game.h"
 #include "coaching/manual_coach.h"
 #include "execution/execution_window.h"
 #include "graph/graph_window.h"
+#include "player.h"
 #include "replay/playing.h"
 #include "replay/replay.h"
 #include "replay/replay_player.h"
 #include "replay/replay_texts.h"
 #include "speech/announcer.h"
 #include "speech/spoken_texts.h"
-#include "widgets/count_drop_down.h"
 #include "widgets/focus.h"
 #include "widgets/notebook.h"
 #include "window/window_layout.h"
 #include "window/window_placement.h"
 
 #include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
 #include <QEvent>
+#include <QLabel>
+#include <QMetaObject>
+#include <QPalette>
 #include <QPushButton>
-#include <QScopedValueRollback>
+#include <QString>
+
+#include <cstdint>
 
 
 using hanoi::DISQUE;
