@@ -21,13 +21,23 @@
 #include "window/window_layout.h"
 #include "window/window_placement.h"
 
+#include <QAbstractButton>
+#include <QAction>
+#include <QComboBox>
 #include <QFontDatabase>
+#include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QPoint>
 #include <QPushButton>
+#include <QRect>
 #include <QScrollArea>
+#include <QString>
+#include <QWidget>
 
 #include <algorithm>
+#include <optional>
 
 using hanoi::DISQUE;
 using hanoi::NMAX;
