@@ -2,7 +2,6 @@
 
 #include "board/tower_key.h"
 #include "replay/replay.h"
-#include "replay/replay_texts.h"
 #include "typography/french_typography.h"
 #include "widgets/focus.h"
 

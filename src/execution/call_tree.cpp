@@ -8,7 +8,6 @@
 #include "replay/replay_texts.h"
 #include "speech/spoken_texts.h"
 
-#include <QEvent>
 #include <QHeaderView>
 #include <QStyle>
 #include <QTreeWidget>

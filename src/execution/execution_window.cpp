@@ -7,7 +7,6 @@
 #include "execution_navigation.h"
 #include "lesson/reading_pages.h"
 #include "replay/replay.h"
-#include "replay/replay_texts.h"
 #include "speech/announcer.h"
 #include "speech/spoken_texts.h"
 #include "typography/french_typography.h"

@@ -3,7 +3,6 @@
 #include "execution/execution_window.h"
 
 #include "execution/listing_delegate.h"
-#include "lesson/reading_pages.h"
 #include "widgets/second_window_place.h"
 
 #include <QBoxLayout>

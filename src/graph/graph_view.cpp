@@ -1,8 +1,6 @@
 #include "graph/graph_view.h"
 
-#include "board_description.h"
 #include "graph/graph_geometry.h"
-#include "graph/graph_texts.h"
 
 #include <QPainter>
 #include <QPaintEvent>

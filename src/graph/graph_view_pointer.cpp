@@ -2,7 +2,6 @@
 // zooming, a drag panning, a click moving to a neighbouring position.
 #include "graph/graph_view.h"
 
-#include "board_description.h"
 #include "graph/graph_texts.h"
 
 #include <QApplication>
