@@ -90,6 +90,8 @@ GraphWindow::GraphWindow(QWidget *mainWindow, const hanoi::Board &board, const R
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_WindowPropagation, true);
     resize(kPreferredSize);
+    // Wherever the replay goes, the graph shows where it stands.
+    connect(&replay_, &Replay::changed, this, &GraphWindow::follow);
 }
 
 GraphWindow::~GraphWindow() = default;

@@ -263,18 +263,6 @@ void TForm1::sayBoard()
     announcer_->sayInstead(QString::fromStdString(hanoi::boardDescription(board_)));
 }
 
-// Where the replay stands, after any change, exactly as stepping there move
-// by move would leave it: the automatic page, the guessing game and the call
-// on the board follow.
-void TForm1::showReplayPosition()
-{
-    const std::uint32_t k = replay_->move(), total = replay_->moveCount();
-    showReplayOnPage(automatic_, board_.N, k, total);
-    guessing_->showPosition(k >= total, board_);
-    guessing_->replayMoved();
-    showCallOnBoard();
-}
-
 // While the execution window is shown and a call is at work, the towers'
 // roles in that call under their labels, and its discs framed.
 void TForm1::showCallOnBoard()

@@ -94,7 +94,6 @@ private:
     void HABILLAGE();
     void setPageState(PageState state);
     void MAJBOUTONS();
-    void showReplayPosition();
     void showCallOnBoard();
     void sayBoard();
     void sayReplayPosition(const QString &after = {});

@@ -207,7 +207,12 @@ void TForm1::connectAutomaticPage()
     connect(guessing_, &GuessingGame::said, this,
             [this](const QString &text) { announcer_->sayInstead(spokenText(text)); });
     connectPlayer();
-    connect(replay_, &Replay::changed, this, &TForm1::showReplayPosition);
+    // Where the replay stands, after any change, exactly as stepping there
+    // move by move would leave it: the page, the guessing game and the call
+    // on the board follow it, in that order.
+    followReplayOnPage(automatic_, *replay_, board_);
+    guessing_->followReplay(*replay_, board_);
+    connect(replay_, &Replay::changed, this, &TForm1::showCallOnBoard);
 }
 
 // Sizes the controls to the font they are drawn in. At the default font
