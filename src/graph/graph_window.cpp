@@ -3,6 +3,7 @@
 #include "graph/graph_texts.h"
 #include "graph/graph_view.h"
 #include "graph_neighbours.h"
+#include "replay/board_changes.h"
 #include "replay/replay.h"
 #include "speech/announcer.h"
 #include "shortest_solution.h"
@@ -72,8 +73,8 @@ QString swatch(const QColor &colour, const char *glyphs)
 
 }  // namespace
 
-GraphWindow::GraphWindow(QWidget *mainWindow, const hanoi::Board &board, const Replay &replay,
-                         const hanoi::PlayedPath &manualPath, KeepClear keepClear, QStyle *controlStyle)
+GraphWindow::GraphWindow(QWidget *mainWindow, const hanoi::Board &board, const BoardChanges &boardChanges,
+                         const Replay &replay, const hanoi::PlayedPath &manualPath, KeepClear keepClear, QStyle *controlStyle)
     : QWidget(mainWindow, Qt::Window),
       mainWindow_(mainWindow),
       board_(board),
@@ -90,7 +91,8 @@ GraphWindow::GraphWindow(QWidget *mainWindow, const hanoi::Board &board, const R
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_WindowPropagation, true);
     resize(kPreferredSize);
-    // Wherever the replay goes, the graph shows where it stands.
+    // Whatever moved the board, the graph shows where it stands.
+    connect(&boardChanges, &BoardChanges::changed, this, &GraphWindow::follow);
     connect(&replay_, &Replay::changed, this, &GraphWindow::follow);
 }
 
@@ -256,8 +258,6 @@ void GraphWindow::catchUp()
     if (!isVisible() || !view_)
         return;
     const hanoi::DISQUE n = board_.N;
-    if (board_.HAUTEUR[1] + board_.HAUTEUR[2] + board_.HAUTEUR[3] != n)
-        return;  // discs still to be put down: their change follows
     bool described = true;
     const bool sameGraph = graph_ && graph_->discs() == n;
     if (!sameGraph) {

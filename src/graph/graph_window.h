@@ -23,6 +23,7 @@ class QBoxLayout;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
+class BoardChanges;
 class QStyle;
 class Replay;
 
@@ -37,12 +38,12 @@ public:
     // A window of its own, owned by the main window and closed with it; its
     // contents are made when it is first shown. `manualPath` is the
     // pupil's positions since the last restack, kept by the manual coach.
-    GraphWindow(QWidget *mainWindow, const hanoi::Board &board, const Replay &replay,
-                const hanoi::PlayedPath &manualPath, KeepClear keepClear, QStyle *controlStyle);
+    GraphWindow(QWidget *mainWindow, const hanoi::Board &board, const BoardChanges &boardChanges,
+                const Replay &replay, const hanoi::PlayedPath &manualPath, KeepClear keepClear, QStyle *controlStyle);
     ~GraphWindow() override;
 
     void setMode(Mode mode);
-    // The board or the replay changed: shown, the window catches up once
+    // The board, the replay or the mode changed: shown, the window catches up once
     // the action is over (a restack puts many discs down: one update);
     // hidden, it catches up when shown.
     void follow();

@@ -9,6 +9,7 @@
 #include "coaching/manual_coach.h"
 #include "execution/execution_window.h"
 #include "graph/graph_window.h"
+#include "replay/board_changes.h"
 #include "replay/playing.h"
 #include "replay/replay.h"
 #include "replay/replay_player.h"
@@ -72,6 +73,7 @@ void TForm1::FormCreate()
 
     // The towers were cleared above.
     board_.stackOnFirstTower();
+    boardChanges_->actionDone();
     replay_->rewind();
 
     setPageState(PageState::Idle);
@@ -160,6 +162,7 @@ void TForm1::MenuModeManuelClick()
     board_.clearTowers();
     HABILLAGE();
     board_.stackOnFirstTower();
+    boardChanges_->actionDone();
     replay_->rewind();
     setPageState(PageState::Manual);
     MAJBOUTONS();
@@ -178,6 +181,7 @@ void TForm1::ButtonMvtClick(TOUR T1, TOUR T2)
     client_->setGlideMs(glideMs(false));
     board_.FIGDEPLACE(T1, T2);
     client_->setGlideMs(0);
+    boardChanges_->actionDone();
     MAJBOUTONS();
 
     const ManualCoach::MoveMade made = coach_->moveMade({T1, T2});
@@ -193,6 +197,7 @@ void TForm1::NbDisquesChange()
     board_.N = static_cast<DISQUE>(NbDisques->currentText().toInt());
     client_->showDiscs(board_.N);
     board_.EMPILE();
+    boardChanges_->actionDone();
     setPageState(PageState::Idle);
     coach_->start();  // the game by hand is over: nothing left to take back
     guessing_->restart();
@@ -207,6 +212,7 @@ void TForm1::MenuModeAutomaticClick()
     board_.clearTowers();
     HABILLAGE();
     board_.stackOnFirstTower();
+    boardChanges_->actionDone();
     guessing_->restart();
     FenetreAppels->restartGuesses();
     replay_->record(board_.N);  // stands before the first call; the views follow

@@ -24,6 +24,7 @@ class CallOnBoard;
 class DiscPanel;
 class ExecutionWindow;
 class GraphWindow;
+class BoardChanges;
 class Replay;
 class Playing;
 class QAction;
@@ -126,6 +127,7 @@ private:
 
     hanoi::Board board_;
     Replay *replay_ = nullptr;  // the one writer of the film and its cursors
+    BoardChanges *boardChanges_ = nullptr;  // told after each move by hand and restack
     Announcer *announcer_ = nullptr;  // what a screen reader says after an action
     PupilSettings *settings_ = nullptr;  // the pupil's choices, kept for the next run
 

@@ -102,8 +102,7 @@ void TForm1::createExecutionWindow()
 void TForm1::createGraphWindow()
 {
     FenetreGraphe = new GraphWindow(
-        this, board_, *replay_, coach_->path(), [this] { return graphKeepsClear(); }, style_);
-    connect(client_, &BoardView::changed, FenetreGraphe, &GraphWindow::follow);
+        this, board_, *boardChanges_, *replay_, coach_->path(), [this] { return graphKeepsClear(); }, style_);
     connect(FenetreGraphe, &GraphWindow::moveAsked, this, [this](TOUR T1, TOUR T2) {
         if (pageState_ == PageState::Manual && ButtonMvt[T1][T2]->isEnabled())
             ButtonMvtClick(T1, T2);

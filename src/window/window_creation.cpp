@@ -8,6 +8,7 @@
 #include "coaching/manual_coach.h"
 #include "platform/pilorine_style.h"
 #include "platform/pupil_settings.h"
+#include "replay/board_changes.h"
 #include "replay/replay.h"
 #include "speech/announcer.h"
 #include "speech/spoken_texts.h"
@@ -59,6 +60,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     // Every control inherits the fixed-pitch face from the window.
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     replay_ = new Replay(board_, this);
+    boardChanges_ = new BoardChanges(this);
     announcer_ = new Announcer(this);
     settings_ = new PupilSettings(this);
 
