@@ -130,7 +130,7 @@ void TForm1::setPageState(PageState state)
         PageControl1->setTabEnabled(automaticIndex, false);
     PageControl1->setVisible(true);
 
-    pageState_ = state;
+    playMode_->set(state);
     // A new count, a new game, a new recording: whatever played is over.
     playing_->stop();
     client_->landGlide();
@@ -139,9 +139,6 @@ void TForm1::setPageState(PageState state)
     ChoixVitesse->setVisible(automatic);
     CaseAnimation->setVisible(manual || automatic);
     client_->pointerPlay()->setActive(manual);
-    FenetreGraphe->setMode(manual      ? GraphWindow::Mode::Manual
-                           : automatic ? GraphWindow::Mode::Automatic
-                                       : GraphWindow::Mode::Idle);
     LabelBloc->clear();
     coach_->forgetSource();
     announcer_->forget();  // it spoke of the game left behind
@@ -208,7 +205,7 @@ void TForm1::NbDisquesChange()
 // replay at its start.
 void TForm1::MenuModeAutomaticClick()
 {
-    const bool again = pageState_ == PageState::Automatic;
+    const bool again = playMode_->mode() == PageState::Automatic;
     board_.clearTowers();
     HABILLAGE();
     board_.stackOnFirstTower();
@@ -274,7 +271,7 @@ void TForm1::sayBoard()
 void TForm1::showCallOnBoard()
 {
     const std::uint32_t p = replay_->instruction();
-    const bool shown = executionShown_ && pageState_ == PageState::Automatic && p > 0;
+    const bool shown = executionShown_ && playMode_->mode() == PageState::Automatic && p > 0;
     callOnBoard_->show(shown ? &replay_->trace().at(p).call : nullptr);
 }
 

@@ -4,6 +4,7 @@
 
 #include "board.h"
 #include "film.h"
+#include "replay/play_mode.h"
 #include "window/automatic_page.h"
 #include "window/manual_page.h"
 #include "window/player_controls.h"
@@ -57,7 +58,7 @@ public:
     const Replay &replay() const { return *replay_; }
 
     // The three configurations of the notebook.
-    enum class PageState { Idle, Manual, Automatic };
+    using PageState = PlayMode::Mode;
 
 public slots:
     void MenuQuitterClick();
@@ -170,7 +171,7 @@ private:
     bool executionShown_ = false;
     GraphWindow *FenetreGraphe = nullptr;
     CallOnBoard *callOnBoard_ = nullptr;  // the towers' roles and the framed discs
-    PageState pageState_ = PageState::Idle;
+    PlayMode *playMode_ = nullptr;  // the mode, which the views read
 
     ManualCoach *&coach_ = manual_.coach;
     GuessingGame *&guessing_ = automatic_.guessing;

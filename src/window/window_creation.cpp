@@ -9,6 +9,7 @@
 #include "platform/pilorine_style.h"
 #include "platform/pupil_settings.h"
 #include "replay/board_changes.h"
+#include "replay/play_mode.h"
 #include "replay/replay.h"
 #include "speech/announcer.h"
 #include "speech/spoken_texts.h"
@@ -61,6 +62,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     replay_ = new Replay(board_, this);
     boardChanges_ = new BoardChanges(this);
+    playMode_ = new PlayMode(this);
     announcer_ = new Announcer(this);
     settings_ = new PupilSettings(this);
 
