@@ -1,6 +1,7 @@
 #include "coaching/guessing_game.h"
 
 #include "coaching/coaching_texts.h"
+#include "replay/replay.h"
 #include "widgets/focus.h"
 #include "board/tower_key.h"
 
@@ -78,6 +79,14 @@ void GuessingGame::restart()
 
 // A first tower typed before the step was meant for the move that was next
 // then: it is forgotten, or it would be scored with a tower typed after.
+void GuessingGame::followReplay(const Replay &replay, const hanoi::Board &board)
+{
+    connect(&replay, &Replay::changed, this, [this, &replay, &board] {
+        showPosition(replay.move() >= replay.moveCount(), board);
+        replayMoved();
+    });
+}
+
 void GuessingGame::replayMoved()
 {
     towerKeys_.other();

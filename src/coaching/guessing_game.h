@@ -14,6 +14,7 @@
 #include <cstdint>
 
 class QCheckBox;
+class Replay;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
@@ -27,6 +28,9 @@ public:
     // check box is ticked.
     explicit GuessingGame(QWidget *page);
 
+    // Follows `replay`, which moves `board`: after each change the verdict
+    // is emptied and the guesses usable on the new position.
+    void followReplay(const Replay &replay, const hanoi::Board &board);
     // A new film: the score starts again, the verdict is emptied.
     void restart();
     // The replay moved: the verdict, which spoke of the guess just made, is

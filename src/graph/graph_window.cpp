@@ -3,6 +3,7 @@
 #include "graph/graph_texts.h"
 #include "graph/graph_view.h"
 #include "graph_neighbours.h"
+#include "replay/board_changes.h"
 #include "replay/replay.h"
 #include "speech/announcer.h"
 #include "shortest_solution.h"
@@ -72,12 +73,14 @@ QString swatch(const QColor &colour, const char *glyphs)
 
 }  // namespace
 
-GraphWindow::GraphWindow(QWidget *mainWindow, const hanoi::Board &board, const Replay &replay,
-                         const hanoi::PlayedPath &manualPath, KeepClear keepClear, QStyle *controlStyle)
+GraphWindow::GraphWindow(QWidget *mainWindow, const hanoi::Board &board, const BoardChanges &boardChanges,
+                         const Replay &replay, const PlayMode &mode, const hanoi::PlayedPath &manualPath,
+                         KeepClear keepClear, QStyle *controlStyle)
     : QWidget(mainWindow, Qt::Window),
       mainWindow_(mainWindow),
       board_(board),
       replay_(replay),
+      mode_(mode),
       manualPath_(manualPath),
       keepClear_(std::move(keepClear)),
       controlStyle_(controlStyle)
@@ -90,6 +93,10 @@ GraphWindow::GraphWindow(QWidget *mainWindow, const hanoi::Board &board, const R
     setAttribute(Qt::WA_QuitOnClose, false);
     setAttribute(Qt::WA_WindowPropagation, true);
     resize(kPreferredSize);
+    // Whatever moved the board, the graph shows where it stands.
+    connect(&boardChanges, &BoardChanges::changed, this, &GraphWindow::follow);
+    connect(&replay_, &Replay::changed, this, &GraphWindow::follow);
+    connect(&mode_, &PlayMode::changed, this, &GraphWindow::follow);
 }
 
 GraphWindow::~GraphWindow() = default;
@@ -234,12 +241,6 @@ void GraphWindow::keepFrameOnScreen()
          std::clamp(frame.y(), available.top(), std::max(available.top(), available.bottom() + 1 - framed.height())));
 }
 
-void GraphWindow::setMode(Mode mode)
-{
-    mode_ = mode;
-    follow();
-}
-
 void GraphWindow::follow()
 {
     if (!isVisible() || catchingUp_)
@@ -254,8 +255,6 @@ void GraphWindow::catchUp()
     if (!isVisible() || !view_)
         return;
     const hanoi::DISQUE n = board_.N;
-    if (board_.HAUTEUR[1] + board_.HAUTEUR[2] + board_.HAUTEUR[3] != n)
-        return;  // discs still to be put down: their change follows
     bool described = true;
     const bool sameGraph = graph_ && graph_->discs() == n;
     if (!sameGraph) {
@@ -266,7 +265,7 @@ void GraphWindow::catchUp()
     }
     GraphMarks marks;
     marks.current = hanoi::indexOf(board_);
-    if (mode_ == Mode::Manual) {
+    if (mode_.mode() == PlayMode::Mode::Manual) {
         marks.manual = true;
         // The path of the game on the board (it ends where the board stands).
         const std::vector<std::uint32_t> &played = manualPath_.positions();
@@ -278,7 +277,7 @@ void GraphWindow::catchUp()
         // Most moves only shorten or lengthen the path shown by a position.
         marks.ahead = sameGraph ? hanoi::hintPathAfter(n, marks.current, view_->marks().ahead)
                                 : hanoi::hintPath(n, marks.current);
-    } else if (mode_ == Mode::Automatic) {
+    } else if (mode_.mode() == PlayMode::Mode::Automatic) {
         marks.automatic = true;
         marks.move = replay_.move();
     }
@@ -291,7 +290,7 @@ void GraphWindow::catchUp()
     view_->setMarks(std::move(marks));
     LabelPosition->setText(distanceText(distance));
     view_->setAccessibleDescription("Position actuelle" + colon() + ' ' + ::positionText(board_, distance));
-    if (legendFor_ != mode_ || LabelLegende->text().isEmpty()) {
+    if (legendFor_ != mode_.mode() || LabelLegende->text().isEmpty()) {
         showLegend();
         described = false;
     }
@@ -304,17 +303,17 @@ void GraphWindow::catchUp()
 // What the colours mean, in this mode; said in words to a screen reader.
 void GraphWindow::showLegend()
 {
-    legendFor_ = mode_;
+    legendFor_ = mode_.mode();
     QString shown = swatch(GraphView::kCurrentColour, "\u25cf") + " position actuelle";
     QString said = "Point rouge" + colon() + " la position actuelle";
     const auto add = [&](const QColor &colour, const char *colourName, const char *what) {
         shown += "<br>" + swatch(colour, "\u2501\u2501") + ' ' + what;
         said += semicolon() + ' ' + colourName + colon() + ' ' + what;
     };
-    if (mode_ == Mode::Manual) {
+    if (mode_.mode() == PlayMode::Mode::Manual) {
         add(GraphView::kTrailColour, "trait violet", "vos mouvements");
         add(GraphView::kAheadColour, "trait vert", "le plus court chemin jusqu'au but");
-    } else if (mode_ == Mode::Automatic) {
+    } else if (mode_.mode() == PlayMode::Mode::Automatic) {
         add(GraphView::kSolutionColour, "trait orange", "la solution r\u00e9cursive");
         add(GraphView::kMoveColour, "trait rouge", "le mouvement en cours");
     }
@@ -419,8 +418,8 @@ void GraphWindow::readNeighbour(int step)
 // By hand, the move to the neighbour read last; else why not.
 void GraphWindow::playNeighbour()
 {
-    if (mode_ != Mode::Manual) {
-        emit said(mode_ == Mode::Automatic ? noAutomaticMoveText() : noGameMoveText());
+    if (mode_.mode() != PlayMode::Mode::Manual) {
+        emit said(mode_.mode() == PlayMode::Mode::Automatic ? noAutomaticMoveText() : noGameMoveText());
         return;
     }
     const hanoi::DISQUE n = board_.N;

@@ -7,6 +7,7 @@
 
 #include "board.h"
 #include "played_path.h"
+#include "replay/play_mode.h"
 #include "state_graph.h"
 #include "types.h"
 
@@ -23,6 +24,7 @@ class QBoxLayout;
 class QKeyEvent;
 class QLabel;
 class QPushButton;
+class BoardChanges;
 class QStyle;
 class Replay;
 
@@ -30,19 +32,18 @@ class GraphWindow : public QWidget {
     Q_OBJECT
 
 public:
-    enum class Mode { Idle, Manual, Automatic };
     // What the window must not cover when it opens, in screen pixels.
     using KeepClear = std::function<std::vector<QRect>()>;
 
     // A window of its own, owned by the main window and closed with it; its
     // contents are made when it is first shown. `manualPath` is the
     // pupil's positions since the last restack, kept by the manual coach.
-    GraphWindow(QWidget *mainWindow, const hanoi::Board &board, const Replay &replay,
-                const hanoi::PlayedPath &manualPath, KeepClear keepClear, QStyle *controlStyle);
+    GraphWindow(QWidget *mainWindow, const hanoi::Board &board, const BoardChanges &boardChanges,
+                const Replay &replay, const PlayMode &mode, const hanoi::PlayedPath &manualPath,
+                KeepClear keepClear, QStyle *controlStyle);
     ~GraphWindow() override;
 
-    void setMode(Mode mode);
-    // The board or the replay changed: shown, the window catches up once
+    // The board, the replay or the mode changed: shown, the window catches up once
     // the action is over (a restack puts many discs down: one update);
     // hidden, it catches up when shown.
     void follow();
@@ -86,12 +87,12 @@ private:
     QWidget *mainWindow_;
     const hanoi::Board &board_;
     const Replay &replay_;
+    const PlayMode &mode_;
     const hanoi::PlayedPath &manualPath_;
     KeepClear keepClear_;
     QStyle *controlStyle_;
 
-    Mode mode_ = Mode::Idle;
-    Mode legendFor_ = Mode::Idle;
+    PlayMode::Mode legendFor_ = PlayMode::Mode::Idle;
     std::unique_ptr<hanoi::StateGraph> graph_;  // for the current disc count
     bool placed_ = false;
     bool framePending_ = false;  // placed, its frame not yet seen

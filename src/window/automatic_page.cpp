@@ -4,6 +4,7 @@
 #include "call_ranges.h"
 #include "coaching/guessing_game.h"
 #include "replay/call_chain_label.h"
+#include "replay/replay.h"
 #include "replay/replay_texts.h"
 #include "typography/french_typography.h"
 #include "widgets/focus.h"
@@ -143,4 +144,11 @@ void showReplayOnPage(const AutomaticPage &a, DISQUE n, std::uint32_t k, std::ui
     a.LabelBloc->clear();  // a jump says what it did once it has moved
     setEnabledKeepingFocusOnPage(a.AvanceUnAppel, k < total);
     setEnabledKeepingFocusOnPage(a.ReculeUnAppel, k > 0);
+}
+
+void followReplayOnPage(const AutomaticPage &page, const Replay &replay, const hanoi::Board &board)
+{
+    QObject::connect(&replay, &Replay::changed, page.LabelMouvement, [page, &replay, &board] {
+        showReplayOnPage(page, board.N, replay.move(), replay.moveCount());
+    });
 }

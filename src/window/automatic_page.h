@@ -3,12 +3,14 @@
 // button and the game of guessing the next move.
 #pragma once
 
+#include "board.h"
 #include "types.h"
 
 #include <cstdint>
 
 class GuessingGame;
 class QLabel;
+class Replay;
 class QPushButton;
 class QWidget;
 
@@ -38,3 +40,7 @@ void fitAutomaticPage(const AutomaticPage &page);
 // `total`, with n discs: "Mouvement k / T : disque d, Tour a --> Tour b" and
 // the calls of hanoi, as the lesson writes them, that recorded move k.
 void showReplayOnPage(const AutomaticPage &page, hanoi::DISQUE n, std::uint32_t k, std::uint32_t total);
+
+// The page shows where `replay`, which moves `board`, stands after each of
+// its changes.
+void followReplayOnPage(const AutomaticPage &page, const Replay &replay, const hanoi::Board &board);

@@ -13,6 +13,7 @@
 #include "execution/execution_window.h"
 #include "graph/graph_window.h"
 #include "player.h"
+#include "replay/board_changes.h"
 #include "replay/playing.h"
 #include "replay/replay.h"
 #include "replay/replay_player.h"
@@ -82,6 +83,7 @@ void TForm1::FormCreate()
 
     // The towers were cleared above.
     board_.stackOnFirstTower();
+    boardChanges_->actionDone();
     replay_->rewind();
 
     setPageState(PageState::Idle);
@@ -138,7 +140,7 @@ void TForm1::setPageState(PageState state)
         PageControl1->setTabEnabled(automaticIndex, false);
     PageControl1->setVisible(true);
 
-    pageState_ = state;
+    playMode_->set(state);
     // A new count, a new game, a new recording: whatever played is over.
     playing_->stop();
     client_->landGlide();
@@ -147,9 +149,6 @@ void TForm1::setPageState(PageState state)
     ChoixVitesse->setVisible(automatic);
     CaseAnimation->setVisible(manual || automatic);
     client_->pointerPlay()->setActive(manual);
-    FenetreGraphe->setMode(manual      ? GraphWindow::Mode::Manual
-                           : automatic ? GraphWindow::Mode::Automatic
-                                       : GraphWindow::Mode::Idle);
     LabelBloc->clear();
     coach_->forgetSource();
     announcer_->forget();  // it spoke of the game left behind
@@ -170,6 +169,7 @@ void TForm1::MenuModeManuelClick()
     board_.clearTowers();
     HABILLAGE();
     board_.stackOnFirstTower();
+    boardChanges_->actionDone();
     replay_->rewind();
     setPageState(PageState::Manual);
     MAJBOUTONS();
@@ -188,6 +188,7 @@ void TForm1::ButtonMvtClick(TOUR T1, TOUR T2)
     client_->setGlideMs(glideMs(false));
     board_.FIGDEPLACE(T1, T2);
     client_->setGlideMs(0);
+    boardChanges_->actionDone();
     MAJBOUTONS();
 
     const ManualCoach::MoveMade made = coach_->moveMade({T1, T2});
@@ -203,6 +204,7 @@ void TForm1::NbDisquesChange()
     board_.N = static_cast<DISQUE>(NbDisques->currentText().toInt());
     client_->showDiscs(board_.N);
     board_.EMPILE();
+    boardChanges_->actionDone();
     setPageState(PageState::Idle);
     coach_->start();  // the game by hand is over: nothing left to take back
     guessing_->restart();
@@ -213,10 +215,11 @@ void TForm1::NbDisquesChange()
 // replay at its start.
 void TForm1::MenuModeAutomaticClick()
 {
-    const bool again = pageState_ == PageState::Automatic;
+    const bool again = playMode_->mode() == PageState::Automatic;
     board_.clearTowers();
     HABILLAGE();
     board_.stackOnFirstTower();
+    boardChanges_->actionDone();
     guessing_->restart();
     FenetreAppels->restartGuesses();
     replay_->record(board_.N);  // stands before the first call; the views follow
@@ -273,24 +276,12 @@ void TForm1::sayBoard()
     announcer_->sayInstead(QString::fromStdString(hanoi::boardDescription(board_)));
 }
 
-// Where the replay stands, after any change, exactly as stepping there move
-// by move would leave it: the automatic page, the guessing game and the call
-// on the board follow.
-void TForm1::showReplayPosition()
-{
-    const std::uint32_t k = replay_->move(), total = replay_->moveCount();
-    showReplayOnPage(automatic_, board_.N, k, total);
-    guessing_->showPosition(k >= total, board_);
-    guessing_->replayMoved();
-    showCallOnBoard();
-}
-
 // While the execution window is shown and a call is at work, the towers'
 // roles in that call under their labels, and its discs framed.
 void TForm1::showCallOnBoard()
 {
     const std::uint32_t p = replay_->instruction();
-    const bool shown = executionShown_ && pageState_ == PageState::Automatic && p > 0;
+    const bool shown = executionShown_ && playMode_->mode() == PageState::Automatic && p > 0;
     callOnBoard_->show(shown ? &replay_->trace().at(p).call : nullptr);
 }
 

@@ -4,6 +4,7 @@
 
 #include "board.h"
 #include "film.h"
+#include "replay/play_mode.h"
 #include "window/automatic_page.h"
 #include "window/manual_page.h"
 #include "window/player_controls.h"
@@ -24,6 +25,7 @@ class CallOnBoard;
 class DiscPanel;
 class ExecutionWindow;
 class GraphWindow;
+class BoardChanges;
 class Replay;
 class Playing;
 class QAction;
@@ -56,7 +58,7 @@ public:
     const Replay &replay() const { return *replay_; }
 
     // The three configurations of the notebook.
-    enum class PageState { Idle, Manual, Automatic };
+    using PageState = PlayMode::Mode;
 
 public slots:
     void MenuQuitterClick();
@@ -94,7 +96,6 @@ private:
     void HABILLAGE();
     void setPageState(PageState state);
     void MAJBOUTONS();
-    void showReplayPosition();
     void showCallOnBoard();
     void sayBoard();
     void sayReplayPosition(const QString &after = {});
@@ -127,6 +128,7 @@ private:
 
     hanoi::Board board_;
     Replay *replay_ = nullptr;  // the one writer of the film and its cursors
+    BoardChanges *boardChanges_ = nullptr;  // told after each move by hand and restack
     Announcer *announcer_ = nullptr;  // what a screen reader says after an action
     PupilSettings *settings_ = nullptr;  // the pupil's choices, kept for the next run
 
@@ -169,7 +171,7 @@ private:
     bool executionShown_ = false;
     GraphWindow *FenetreGraphe = nullptr;
     CallOnBoard *callOnBoard_ = nullptr;  // the towers' roles and the framed discs
-    PageState pageState_ = PageState::Idle;
+    PlayMode *playMode_ = nullptr;  // the mode, which the views read
 
     ManualCoach *&coach_ = manual_.coach;
     GuessingGame *&guessing_ = automatic_.guessing;

@@ -83,16 +83,14 @@ void TForm1::createExecutionWindow()
 void TForm1::createGraphWindow()
 {
     FenetreGraphe = new GraphWindow(
-        this, board_, *replay_, coach_->path(), [this] { return graphKeepsClear(); }, style_);
-    connect(client_, &BoardView::changed, FenetreGraphe, &GraphWindow::follow);
-    connect(replay_, &Replay::changed, FenetreGraphe, &GraphWindow::follow);
+        this, board_, *boardChanges_, *replay_, *playMode_, coach_->path(), [this] { return graphKeepsClear(); }, style_);
     connect(FenetreGraphe, &GraphWindow::moveAsked, this, [this](TOUR T1, TOUR T2) {
-        if (pageState_ == PageState::Manual && ButtonMvt[T1][T2]->isEnabled())
+        if (playMode_->mode() == PageState::Manual && ButtonMvt[T1][T2]->isEnabled())
             ButtonMvtClick(T1, T2);
     });
     // Enter on a neighbour read from the keyboard: a move as typed ones are.
     connect(FenetreGraphe, &GraphWindow::moveChosen, this, [this](TOUR T1, TOUR T2) {
-        if (pageState_ == PageState::Manual)
+        if (playMode_->mode() == PageState::Manual)
             askMove({T1, T2});
     });
     connect(FenetreGraphe, &GraphWindow::said, this,

@@ -51,11 +51,11 @@ bool TForm1::keyCommand(const QKeyEvent &key)
         BoutonGraphe->click();
         return true;
     }
-    if (pageState_ != PageState::Idle && isBoardKey(key)) {
+    if (playMode_->mode() != PageState::Idle && isBoardKey(key)) {
         sayBoard();
         return true;
     }
-    if (pageState_ == PageState::Automatic) {
+    if (playMode_->mode() == PageState::Automatic) {
         // Two tower keys guess the next move, while the game is shown.
         hanoi::MVT guess;
         if (guessing_->keyPressed(key, guess)) {
@@ -71,7 +71,7 @@ bool TForm1::keyCommand(const QKeyEvent &key)
         }
         return playerKey(key) || replayKey(key);
     }
-    if (pageState_ == PageState::Manual) {
+    if (playMode_->mode() == PageState::Manual) {
         // Two tower keys: the move's button, if usable.
         hanoi::MVT typed;
         const bool used = coach_->keyPressed(key, typed);

@@ -8,6 +8,8 @@
 #include "coaching/manual_coach.h"
 #include "platform/pilorine_style.h"
 #include "platform/pupil_settings.h"
+#include "replay/board_changes.h"
+#include "replay/play_mode.h"
 #include "replay/replay.h"
 #include "speech/announcer.h"
 #include "speech/spoken_texts.h"
@@ -69,6 +71,8 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     // Every control inherits the fixed-pitch face from the window.
     setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     replay_ = new Replay(board_, this);
+    boardChanges_ = new BoardChanges(this);
+    playMode_ = new PlayMode(this);
     announcer_ = new Announcer(this);
     settings_ = new PupilSettings(this);
 
@@ -217,7 +221,12 @@ void TForm1::connectAutomaticPage()
     connect(guessing_, &GuessingGame::said, this,
             [this](const QString &text) { announcer_->sayInstead(spokenText(text)); });
     connectPlayer();
-    connect(replay_, &Replay::changed, this, &TForm1::showReplayPosition);
+    // Where the replay stands, after any change, exactly as stepping there
+    // move by move would leave it: the page, the guessing game and the call
+    // on the board follow it, in that order.
+    followReplayOnPage(automatic_, *replay_, board_);
+    guessing_->followReplay(*replay_, board_);
+    connect(replay_, &Replay::changed, this, &TForm1::showCallOnBoard);
 }
 
 // Sizes the controls to the font they are drawn in. At the default font

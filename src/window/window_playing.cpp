@@ -95,7 +95,7 @@ void TForm1::updateGames()
 // The execution window's Lecture and Pause. One player at a time.
 void TForm1::BoutonLectureInstructionsClick()
 {
-    if (pageState_ == PageState::Automatic)
+    if (playMode_->mode() == PageState::Automatic)
         playing_->playOrPause(hanoi::PlayerKind::Instructions);
 }
 
@@ -151,7 +151,7 @@ int TForm1::glideMs(bool played) const
 // Lecture, Pause, Recommencer, in automatic mode. One player at a time.
 void TForm1::BoutonLectureClick()
 {
-    if (pageState_ == PageState::Automatic)
+    if (playMode_->mode() == PageState::Automatic)
         playing_->playOrPause(hanoi::PlayerKind::Moves);
 }
 
