@@ -1,6 +1,9 @@
 #include "board/call_on_board.h"
 
 #include "board/disc_panel.h"
+#include "replay/execution_shown.h"
+#include "replay/play_mode.h"
+#include "replay/replay.h"
 
 #include <QLabel>
 
@@ -46,6 +49,18 @@ void CallOnBoard::show(const hanoi::HanoiCall *call)
                                                 : QStringLiteral("but"));
     for (std::size_t d = 1; d < discs_.size(); ++d)
         discs_[d]->setFramed(call && d <= call->n);
+}
+
+void CallOnBoard::follow(const Replay &replay, const PlayMode &mode, const ExecutionShown &executionShown)
+{
+    const auto update = [this, &replay, &mode, &executionShown] {
+        const std::uint32_t p = replay.instruction();
+        const bool shown = executionShown.shown() && mode.mode() == PlayMode::Mode::Automatic && p > 0;
+        show(shown ? &replay.trace().at(p).call : nullptr);
+    };
+    connect(&replay, &Replay::changed, this, update);
+    connect(&mode, &PlayMode::changed, this, update);
+    connect(&executionShown, &ExecutionShown::changed, this, update);
 }
 
 int CallOnBoard::bottom() const

@@ -9,8 +9,11 @@
 #include <array>
 
 class DiscPanel;
+class ExecutionShown;
+class PlayMode;
 class QLabel;
 class QWidget;
+class Replay;
 
 class CallOnBoard : public QObject {
 public:
@@ -25,6 +28,10 @@ public:
     int bottom() const;
     // The call's roles and discs, or none.
     void show(const hanoi::HanoiCall *call);
+    // Shows the call at work after each change of the replay, the mode or
+    // the execution view: while that view is shown, in automatic mode, once
+    // the procedure has started; else none.
+    void follow(const Replay &replay, const PlayMode &mode, const ExecutionShown &executionShown);
 
 private:
     std::array<QLabel *, 4> towers_;

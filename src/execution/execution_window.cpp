@@ -7,6 +7,7 @@
 #include "execution_navigation.h"
 #include "lesson/reading_pages.h"
 #include "replay/replay.h"
+#include "replay/replay_player.h"
 #include "speech/announcer.h"
 #include "speech/spoken_texts.h"
 #include "typography/french_typography.h"
@@ -221,6 +222,11 @@ void ExecutionWindow::goAndSay(std::uint32_t p)
 {
     replay_->goToInstruction(p);
     emit said(spokenStep());
+}
+
+void ExecutionWindow::followPlayer(const ReplayPlayer &player)
+{
+    connect(&player, &ReplayPlayer::stateChanged, this, [this, &player] { showPlaying(player.running()); });
 }
 
 void ExecutionWindow::showPlaying(bool running)

@@ -27,6 +27,7 @@ class QListWidget;
 class QPushButton;
 class QStyle;
 class Replay;
+class ReplayPlayer;
 
 class ExecutionWindow : public QWidget {
     Q_OBJECT
@@ -57,11 +58,9 @@ public:
     // A new replay: the call guessing score starts again.
     void restartGuesses();
 
-    // The instruction player's button shows what it would do: "Lecture",
-    // "Pause". While it plays, the tree's row at work moves silently, also
-    // when the tree has the focus: a screen reader would read the row
-    // instead of the step.
-    void showPlaying(bool running);
+    // The instruction player's button shows what it would do after each
+    // change of its state: "Lecture", "Pause".
+    void followPlayer(const ReplayPlayer &player);
     // Takes the next instruction as a step does; gives what the step says,
     // for the player to say or not (empty at the end).
     QString playInstruction();
@@ -94,6 +93,7 @@ protected:
 
 private:
     void createContents();
+    void showPlaying(bool running);
     void place();
     void setNarrow(bool narrow);
     QSize wantedSize() const;

@@ -2,6 +2,7 @@
 
 #include "replay/replay.h"
 #include "replay/replay_player.h"
+#include "replay/replay_texts.h"
 
 #include <QScopedValueRollback>
 
@@ -126,4 +127,12 @@ void Playing::replayChanged()
 QString Playing::pauseText() const
 {
     return QString("Pause au mouvement %1 sur %2.").arg(replay_->move()).arg(replay_->moveCount());
+}
+
+QString Playing::guessAskedText(hanoi::PlayerKind kind) const
+{
+    if (kind == hanoi::PlayerKind::Instructions
+        && replay_->trace().at(replay_->instruction() + 1).kind == hanoi::Instruction::Entry)
+        return callGuessAskedText();
+    return ::guessAskedText(replay_->move() + 1);
 }

@@ -47,6 +47,9 @@ public:
     bool playedStep() const { return playedStep_; }
     // "Pause au mouvement 37 sur 511.": where the replay stands once paused.
     QString pauseText() const;
+    // What the player, waiting, asks to guess: the next move, or for the
+    // instruction player the call about to be entered.
+    QString guessAskedText(hanoi::PlayerKind kind) const;
 
 signals:
     // A player is about to start, the other one paused: time to say so.

@@ -4,7 +4,9 @@
 #include "call_ranges.h"
 #include "coaching/guessing_game.h"
 #include "replay/call_chain_label.h"
+#include "replay/playing.h"
 #include "replay/replay.h"
+#include "replay/replay_player.h"
 #include "replay/replay_texts.h"
 #include "typography/french_typography.h"
 #include "widgets/focus.h"
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 
 using hanoi::DISQUE;
 using hanoi::NMAX;
@@ -151,4 +154,25 @@ void followReplayOnPage(const AutomaticPage &page, const Replay &replay, const h
     QObject::connect(&replay, &Replay::changed, page.LabelMouvement, [page, &replay, &board] {
         showReplayOnPage(page, board.N, replay.move(), replay.moveCount());
     });
+}
+
+void followPlayersOnPage(const AutomaticPage &page, const Playing &playing)
+{
+    // Whether the line asks now: once no player waits, it is cleared only
+    // if it asked, else it keeps what a jump said.
+    auto asked = std::make_shared<bool>(false);
+    const auto show = [page, &playing, asked] {
+        QString text;
+        if (playing.waits(hanoi::PlayerKind::Moves))
+            text = playing.guessAskedText(hanoi::PlayerKind::Moves);
+        else if (playing.waits(hanoi::PlayerKind::Instructions))
+            text = playing.guessAskedText(hanoi::PlayerKind::Instructions);
+        if (!text.isEmpty())
+            page.LabelBloc->setText(text);
+        else if (*asked)
+            page.LabelBloc->clear();
+        *asked = !text.isEmpty();
+    };
+    for (hanoi::PlayerKind kind : {hanoi::PlayerKind::Moves, hanoi::PlayerKind::Instructions})
+        QObject::connect(playing.player(kind), &ReplayPlayer::stateChanged, page.LabelBloc, show);
 }

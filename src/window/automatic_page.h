@@ -9,6 +9,7 @@
 #include <cstdint>
 
 class GuessingGame;
+class Playing;
 class QLabel;
 class Replay;
 class QPushButton;
@@ -44,3 +45,7 @@ void showReplayOnPage(const AutomaticPage &page, hanoi::DISQUE n, std::uint32_t 
 // The page shows where `replay`, which moves `board`, stands after each of
 // its changes.
 void followReplayOnPage(const AutomaticPage &page, const Replay &replay, const hanoi::Board &board);
+
+// While a player waits for the pupil's guess, the block's line asks for it;
+// the verdict's line keeps the last verdict meanwhile.
+void followPlayersOnPage(const AutomaticPage &page, const Playing &playing);

@@ -276,15 +276,6 @@ void TForm1::sayBoard()
     announcer_->sayInstead(QString::fromStdString(hanoi::boardDescription(board_)));
 }
 
-// While the execution window is shown and a call is at work, the towers'
-// roles in that call under their labels, and its discs framed.
-void TForm1::showCallOnBoard()
-{
-    const std::uint32_t p = replay_->instruction();
-    const bool shown = executionShown_ && playMode_->mode() == PageState::Automatic && p > 0;
-    callOnBoard_->show(shown ? &replay_->trace().at(p).call : nullptr);
-}
-
 // The pupil's guess of the next move: the replay takes that step, as
 // "Avance d'un mouvement" does, and says whether the guess was right.
 void TForm1::DevineClick(TOUR T1, TOUR T2)

@@ -23,6 +23,7 @@ class Announcer;
 class BoardView;
 class CallOnBoard;
 class DiscPanel;
+class ExecutionShown;
 class ExecutionWindow;
 class GraphWindow;
 class BoardChanges;
@@ -96,7 +97,6 @@ private:
     void HABILLAGE();
     void setPageState(PageState state);
     void MAJBOUTONS();
-    void showCallOnBoard();
     void sayBoard();
     void sayReplayPosition(const QString &after = {});
     bool keyCommand(const QKeyEvent &key);
@@ -115,10 +115,6 @@ private:
     void sayPlayingStart(hanoi::PlayerKind kind);
     void changeSpeed(int step);
     void updateGames();
-    void showGuessAsked();
-    // What the instruction player, waiting, asks to guess: the call about
-    // to be entered, or the next move.
-    QString instructionGuessAskedText() const;
     // Home and End: the replay's start or end at once.
     void goToReplayEnd(bool end);
     int glideMs(bool played) const;
@@ -150,7 +146,6 @@ private:
     QComboBox *&ChoixVitesse = player_.ChoixVitesse;
     QCheckBox *&CaseAnimation = player_.CaseAnimation;
     Playing *playing_ = nullptr;  // the move player and the execution window's instruction player
-    bool guessAsked_ = false;  // the block's line asks for the guess a player waits for
     std::array<DiscPanel *, 10> Panel{};  // [1..9]: the disc widgets
     Notebook *PageControl1 = nullptr;
     QWidget *PageManuel = nullptr;
@@ -168,7 +163,7 @@ private:
     QPushButton *&AvanceUnAppel = automatic_.AvanceUnAppel;
     ReadingMemos memos_{};  // the three reading texts
     ExecutionWindow *FenetreAppels = nullptr;
-    bool executionShown_ = false;
+    ExecutionShown *executionShown_ = nullptr;  // whether FenetreAppels is shown, which the board reads
     GraphWindow *FenetreGraphe = nullptr;
     CallOnBoard *callOnBoard_ = nullptr;  // the towers' roles and the framed discs
     PlayMode *playMode_ = nullptr;  // the mode, which the views read

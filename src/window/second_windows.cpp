@@ -8,6 +8,7 @@
 #include "coaching/manual_coach.h"
 #include "execution/execution_window.h"
 #include "graph/graph_window.h"
+#include "replay/execution_shown.h"
 #include "replay/playing.h"
 #include "replay/replay.h"
 #include "replay/replay_player.h"
@@ -42,10 +43,7 @@ void TForm1::createExecutionWindow()
         return std::vector<QRect>{QRect(client_->mapToGlobal(towers.topLeft()), towers.size()),
                                   QRect(client_->mapToGlobal(PageControl1->pos()), PageControl1->size())};
     });
-    connect(FenetreAppels, &ExecutionWindow::shownChanged, this, [this](bool shown) {
-        executionShown_ = shown;
-        showCallOnBoard();
-    });
+    connect(FenetreAppels, &ExecutionWindow::shownChanged, executionShown_, &ExecutionShown::set);
     new WindowKeys(
         FenetreAppels, [this](const QKeyEvent &key) { return executionWindowKey(key); },
         [this](const QWidget *focused, const QKeyEvent &key) { return FenetreAppels->keepsKey(focused, key); });
@@ -64,12 +62,9 @@ void TForm1::createExecutionWindow()
         }
     });
     connect(playing_, &Playing::instructionDue, this, &TForm1::playInstructionStep);
-    connect(instructionPlayer, &ReplayPlayer::stateChanged, this, [this] {
-        FenetreAppels->showPlaying(playing_->instructions()->running());
-        showGuessAsked();
-    });
+    FenetreAppels->followPlayer(*instructionPlayer);
     connect(instructionPlayer, &ReplayPlayer::waiting, this, [this] {
-        announcer_->say(instructionGuessAskedText());
+        announcer_->say(playing_->guessAskedText(hanoi::PlayerKind::Instructions));
     });
     connect(instructionPlayer, &ReplayPlayer::finished, this,
             [this] { announcer_->say(QString("Fin de l'ex\u00e9cution de hanoi.")); });

@@ -8,7 +8,9 @@
 #include "coaching/manual_coach.h"
 #include "platform/pilorine_style.h"
 #include "platform/pupil_settings.h"
+#include "board/call_on_board.h"
 #include "replay/board_changes.h"
+#include "replay/execution_shown.h"
 #include "replay/play_mode.h"
 #include "replay/replay.h"
 #include "speech/announcer.h"
@@ -73,6 +75,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     replay_ = new Replay(board_, this);
     boardChanges_ = new BoardChanges(this);
     playMode_ = new PlayMode(this);
+    executionShown_ = new ExecutionShown(this);
     announcer_ = new Announcer(this);
     settings_ = new PupilSettings(this);
 
@@ -226,7 +229,7 @@ void TForm1::connectAutomaticPage()
     // on the board follow it, in that order.
     followReplayOnPage(automatic_, *replay_, board_);
     guessing_->followReplay(*replay_, board_);
-    connect(replay_, &Replay::changed, this, &TForm1::showCallOnBoard);
+    callOnBoard_->follow(*replay_, *playMode_, *executionShown_);
 }
 
 // Sizes the controls to the font they are drawn in. At the default font

@@ -57,12 +57,11 @@ void TForm1::connectPlayer()
     });
     connect(playing_, &Playing::moveDue, this, &TForm1::AvanceUnMvtClick);
     ReplayPlayer *movePlayer = playing_->moves();
-    connect(movePlayer, &ReplayPlayer::stateChanged, this, [this] {
-        showPlayerState(player_, playing_->moves()->player().state());
-        showGuessAsked();
-    });
+    connect(movePlayer, &ReplayPlayer::stateChanged, this,
+            [this] { showPlayerState(player_, playing_->moves()->player().state()); });
+    followPlayersOnPage(automatic_, *playing_);
     connect(movePlayer, &ReplayPlayer::waiting, this,
-            [this] { announcer_->say(guessAskedText(replay_->move() + 1)); });
+            [this] { announcer_->say(playing_->guessAskedText(hanoi::PlayerKind::Moves)); });
     connect(movePlayer, &ReplayPlayer::finished, this, [this] {
         const std::uint32_t total = replay_->moveCount();
         announcer_->say(
@@ -108,29 +107,6 @@ void TForm1::playInstructionStep()
     client_->setGlideMs(0);
     if (hanoi::announcesEachMove(playing_->speed()))
         announcer_->say(spokenText(step));
-}
-
-QString TForm1::instructionGuessAskedText() const
-{
-    return replay_->trace().at(replay_->instruction() + 1).kind == hanoi::Instruction::Entry
-               ? callGuessAskedText()
-               : guessAskedText(replay_->move() + 1);
-}
-
-// While a player waits for the pupil's guess, the block's line asks for it
-// on screen; the verdict's line keeps the last verdict meanwhile.
-void TForm1::showGuessAsked()
-{
-    QString asked;
-    if (playing_->waits(hanoi::PlayerKind::Moves))
-        asked = guessAskedText(replay_->move() + 1);
-    else if (playing_->waits(hanoi::PlayerKind::Instructions))
-        asked = instructionGuessAskedText();
-    if (!asked.isEmpty())
-        LabelBloc->setText(asked);
-    else if (guessAsked_)
-        LabelBloc->clear();
-    guessAsked_ = !asked.isEmpty();
 }
 
 void TForm1::CaseAnimationClick()
