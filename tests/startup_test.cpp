@@ -1,12 +1,15 @@
 // The window as it opens: controls found by name, read back from the widgets.
 
 #include "platform/application_setup.h"
+#include "platform/pupil_settings.h"
 #include "window_driver.h"
 
+#include <QAccessible>
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QWindow>
 
@@ -64,6 +67,18 @@ private slots:
         QCOMPARE(names, QStringList({"MenuQuitter", "MenuModeManuel", "MenuModeAutomatic"}));
         QCOMPARE(captions, QStringList({"Quitter", "Mode manuel", "Mode automatique"}));
         QCOMPARE(mnemonics, QStringList({"Alt+Q", "Alt+M", "Alt+A"}));
+    }
+
+    // The application is known by the names the pupil's settings are kept
+    // under: settings made from the application's names are theirs, and a
+    // screen reader lists it as "Pilorine".
+    void applicationNames()
+    {
+        QCOMPARE(QSettings().fileName(), QSettings(kSettingsOrganization, kSettingsApplication).fileName());
+        QCOMPARE(QCoreApplication::applicationName(), QString("Pilorine"));
+        QAccessibleInterface *app = QAccessible::queryAccessibleInterface(qApp);
+        QVERIFY(app);
+        QCOMPARE(app->text(QAccessible::Name), QString("Pilorine"));
     }
 
     void labelsAndDropDown()

@@ -1,6 +1,7 @@
 #include "platform/application_setup.h"
 
 #include "platform/french.h"
+#include "platform/pupil_settings.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -9,6 +10,8 @@
 void setUpApplication(QApplication &app)
 {
     installQtFrenchTranslation(app);
+    QCoreApplication::setOrganizationName(kSettingsOrganization);
+    QCoreApplication::setApplicationName(kSettingsApplication);
     QApplication::setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     QGuiApplication::setDesktopFileName("org.example.pilorine.Pilorine");
     QApplication::setWindowIcon(windowIcon());

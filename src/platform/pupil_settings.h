@@ -12,8 +12,9 @@ class QSettings;
 class QTimer;
 
 // The names the choices are kept under: the user's settings folder
-// "Pilorine", file "Pilorine". (Not the application's name, which is the
-// program's on the accessibility bus: "pilorine".)
+// "Pilorine", file "Pilorine". The program gives them to the application at
+// set-up; the settings name them here as well, so that they are kept in the
+// same file in a program that is not set up so (the tests).
 inline constexpr const char *kSettingsOrganization = "Pilorine";
 inline constexpr const char *kSettingsApplication = "Pilorine";
 

@@ -24,7 +24,7 @@ from gi.repository import GLib
 
 from a11y_common import ANNOUNCEMENTS, MODE_NAMES, Deadline, normalise, press
 
-APP_NAME = "pilorine"
+APP_NAME = "Pilorine"
 WINDOW_TITLE = "Pilorine"
 
 failures = []
