@@ -163,3 +163,16 @@ QString frameText(const hanoi::CallInProgress &frame, Listing listing)
         .arg(c.but)
         .arg(lineOf(frame.line, listing));
 }
+
+QString listingRowText(int row, const QString &text, bool running, bool returning)
+{
+    QString where = QString("ligne %1").arg(row + 1);
+    if (running)
+        where += returning ? QStringLiteral(", retour") : QStringLiteral(", en cours");
+    return where + QStringLiteral(" : ") + text.simplified();
+}
+
+QString callRowText(int row, int count, const QString &text)
+{
+    return QString("appel %1 sur %2 : %3").arg(row + 1).arg(count).arg(text.simplified());
+}

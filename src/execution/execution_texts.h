@@ -41,5 +41,13 @@ QString frameText(const hanoi::CallInProgress &frame, Listing listing);
 // The line of a listing, 1-based, that instruction p executes (0: none).
 int lineOf(const hanoi::CodeLines &lines, Listing listing);
 
+// What a screen reader is told of the listing's row at 0-based `row`, which
+// shows `text`: "ligne 8, en cours : deplace(source, but) ;", or ", retour"
+// for the row at work at a call's end.
+QString listingRowText(int row, const QString &text, bool running, bool returning);
+// ... of the row of the calls in progress at 0-based `row` of `count`:
+// "appel 2 sur 3 : hanoi(n = 3, ...), ligne 9".
+QString callRowText(int row, int count, const QString &text);
+
 // "n-1" as the listing writes it: "n - 1" in Python.
 QString nMinusOne(Listing listing);

@@ -2,6 +2,7 @@
 
 #include "execution/call_guessing.h"
 #include "execution/call_tree.h"
+#include "execution/execution_rows.h"
 #include "execution/listing_delegate.h"
 #include "execution/row_said_on_focus.h"
 #include "execution_navigation.h"
@@ -36,23 +37,6 @@ namespace {
 const char *const kRecule = "Instruction pr\u00e9c\u00e9dente";
 const char *const kAvance = "Instruction suivante";
 const char *const kRetour = "Jusqu'au retour";
-
-// A row of a list whose screen-reader text is worked out when asked for,
-// from what the window shows at that moment, so that a step changes no row.
-class DescribedRow : public QListWidgetItem {
-public:
-    DescribedRow(const QString &text, std::function<QString()> describe)
-        : QListWidgetItem(text), describe_(std::move(describe))
-    {
-    }
-    QVariant data(int role) const override
-    {
-        return role == Qt::AccessibleTextRole ? QVariant(describe_()) : QListWidgetItem::data(role);
-    }
-
-private:
-    std::function<QString()> describe_;
-};
 
 // A list the pupil reads with the arrows: its cursor is the pupil's, the row
 // at work is drawn highlighted and never selected.
@@ -411,28 +395,18 @@ QString ExecutionWindow::describeRow(const QListWidget *list, int row) const
     const QListWidgetItem *item = list->item(row);
     if (!item)
         return {};
-    const QString text = item->text().simplified();
-    if (list == ListeCode) {
-        QString where = QString("ligne %1").arg(row + 1);
-        if (row == codeRows_->runningRow())
-            where += replay_->trace().at(replay_->instruction()).kind == hanoi::Instruction::End
-                         ? QStringLiteral(", retour")
-                         : QStringLiteral(", en cours");
-        return spokenText(where + QStringLiteral(" : ") + text);
-    }
-    return spokenText(QString("appel %1 sur %2 : %3").arg(row + 1).arg(list->count()).arg(text));
+    if (list == ListeCode)
+        return spokenText(listingRowText(row, item->text(), row == codeRows_->runningRow(),
+                                         replay_->trace().at(replay_->instruction()).kind
+                                             == hanoi::Instruction::End));
+    return spokenText(callRowText(row, list->count(), item->text()));
 }
 
 void ExecutionWindow::fillListing()
 {
     changeQuietly(ListeCode, [this] {
-        ListeCode->clear();
-        int row = 0;
         lines_ = listingLines(listing(), lessonListing());
-        for (const QString &line : lines_) {
-            const int r = row++;
-            ListeCode->addItem(new DescribedRow(line, [this, r] { return describeRow(ListeCode, r); }));
-        }
+        fillListingRows(ListeCode, lines_, [this](int row) { return describeRow(ListeCode, row); });
     });
 }
 
@@ -467,19 +441,8 @@ void ExecutionWindow::showPosition()
     showRunning(ListeCode, codeRows_, line - 1, step.kind == hanoi::Instruction::End);
 
     const hanoi::CallsInProgress calls = trace.callsInProgress(p);
-    // Rows kept and rewritten where they changed: a step changes one or two.
-    // (A row removed under the list's cursor moved it, with a focus event
-    // on the list, wherever the focus was.)
     changeQuietly(PileAppels, [&] {
-        while (PileAppels->count() > calls.count)
-            delete PileAppels->takeItem(PileAppels->count() - 1);
-        for (int i = 0; i < calls.count; ++i) {
-            const QString text = frameText(calls.calls[i], listing());
-            if (i == PileAppels->count())
-                PileAppels->addItem(new DescribedRow(text, [this, i] { return describeRow(PileAppels, i); }));
-            else if (PileAppels->item(i)->text() != text)
-                PileAppels->item(i)->setText(text);
-        }
+        showCallRows(PileAppels, calls, listing(), [this](int row) { return describeRow(PileAppels, row); });
     });
     showRunning(PileAppels, stackRows_, calls.count - 1, false);
 
