@@ -1,15 +1,12 @@
 #include "coaching/manual_coach.h"
 
+#include "coaching/coach_keys.h"
 #include "coaching/coaching_texts.h"
 #include "shortest_solution.h"
 #include "state_graph.h"
-#include "board/tower_key.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-
-#include <optional>
 
 namespace {
 
@@ -23,19 +20,6 @@ constexpr CoachLayout kBeside{{210, 30, 250, 20}, {616, 30, 200, 20}, {210, 82, 
 // Below them, when a larger font leaves no room between the columns.
 constexpr CoachLayout kBelow{{70, 118, 400, 20}, {476, 118, 200, 20}, {70, 146, 120, 25}, {210, 150, 860, 60}};
 const char *const kIndice = "Indice";
-
-// Ctrl+Z takes the last move back; Ctrl+Shift+Z and Ctrl+Y play it again,
-// as do the platform's own keys for these.
-std::optional<hanoi::PlayedPath::Step> historyStep(const QKeyEvent &key)
-{
-    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    const bool ctrl = modifiers == Qt::ControlModifier, ctrlShift = modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
-    if ((key.key() == Qt::Key_Z && ctrl) || key.matches(QKeySequence::Undo))
-        return hanoi::PlayedPath::Step::TakenBack;
-    if ((key.key() == Qt::Key_Z && ctrlShift) || (key.key() == Qt::Key_Y && ctrl) || key.matches(QKeySequence::Redo))
-        return hanoi::PlayedPath::Step::PlayedAgain;
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -102,27 +86,28 @@ void ManualCoach::giveHint()
 bool ManualCoach::keyPressed(const QKeyEvent &key, hanoi::MVT &move)
 {
     move = {};
-    if (isModifierKey(key))
+    const CoachKey typed = coachKeyOf(key);
+    if (typed.kind == CoachKey::Kind::Modifier)
         return false;  // forgets nothing
     // A source tower, then a target tower.
-    if (const hanoi::TOUR t = towerOfKey(key)) {
-        towerChosen(t, move);
+    if (typed.kind == CoachKey::Kind::Tower) {
+        towerChosen(typed.tower, move);
         return true;
     }
     // Any other key forgets the source; H asks for the hint.
     forgetSource();
-    if (key.key() == Qt::Key_H && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))) {
+    if (typed.kind == CoachKey::Kind::Hint) {
         BoutonIndice->click();
         return true;
     }
-    if (const std::optional<hanoi::PlayedPath::Step> step = historyStep(key)) {
-        const bool back = *step == hanoi::PlayedPath::Step::TakenBack;
+    if (typed.kind == CoachKey::Kind::History) {
+        const bool back = typed.step == hanoi::PlayedPath::Step::TakenBack;
         const hanoi::MVT asked = back ? path_.undoMove() : path_.redoMove();
         if (!asked.T1) {
             emit said(back ? nothingToUndoText() : nothingToRedoText());
             return true;
         }
-        path_.nextIs(*step);
+        path_.nextIs(typed.step);
         move = asked;
         return true;
     }

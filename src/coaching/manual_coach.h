@@ -1,5 +1,6 @@
 // Help with manual play: the moves made against the minimum, the hint on
-// request, and moves typed as two tower keys.
+// request, and moves typed as two tower keys (the keys read in
+// coaching/coach_keys.h).
 #pragma once
 
 #include "board.h"
