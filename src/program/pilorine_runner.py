@@ -268,18 +268,18 @@ def short_repr(value):
         return "?"
 
 
-def step(text_without_end):
-    """Writes one step, counting it against the limits."""
+def step(line, text):
+    """Writes one step of `line`, counting it against the limits."""
     if st.steps >= st.max_steps:
-        finish_limit("steps", st.max_steps, 0)
+        finish_limit("steps", st.max_steps, line)
     st.steps += 1
     if st.out_pending:
         send_output()
-    write_line(text_without_end)
+    write_line(text)
     if st.steps & 255 == 0:
         now = time.monotonic()
         if now >= st.deadline:
-            finish_limit("time", st.seconds, 0)
+            finish_limit("time", st.seconds, line)
         if now - st.last_flush >= FLUSH_SECONDS:
             flush()
 
@@ -293,7 +293,8 @@ def make_tracer(module_code):
     def traced_line(frame, event, arg):
         if event == "line":
             name, depth = where()
-            step('{"e":"line","l":%d,"f":%s,"d":%d,"m":%d}' % (frame.f_lineno, name, depth, st.moves))
+            line = frame.f_lineno
+            step(line, '{"e":"line","l":%d,"f":%s,"d":%d,"m":%d}' % (line, name, depth, st.moves))
         return traced_line
 
     def tracer(frame, event, arg):
@@ -316,15 +317,17 @@ def make_tracer(module_code):
         count += bool(code.co_flags & 0x04) + bool(code.co_flags & 0x08)  # *args, **kwargs
         values = frame.f_locals
         arguments = [[param, short_repr(values.get(param))] for param in code.co_varnames[:count]]
-        step('{"e":"call","l":%d,"f":%s,"d":%d,"m":%d,"a":%s}'
+        step(code.co_firstlineno, '{"e":"call","l":%d,"f":%s,"d":%d,"m":%d,"a":%s}'
              % (code.co_firstlineno, name, depth, st.moves, json.dumps(arguments, separators=(",", ":"))))
         stack.append((name, depth))
 
         def traced_function(frame, event, arg):
             if event == "line":
-                step('{"e":"line","l":%d,"f":%s,"d":%d,"m":%d}' % (frame.f_lineno, name, depth, st.moves))
+                line = frame.f_lineno
+                step(line, '{"e":"line","l":%d,"f":%s,"d":%d,"m":%d}' % (line, name, depth, st.moves))
             elif event == "return":
-                step('{"e":"return","l":%d,"f":%s,"d":%d,"m":%d}' % (frame.f_lineno, name, depth, st.moves))
+                line = frame.f_lineno
+                step(line, '{"e":"return","l":%d,"f":%s,"d":%d,"m":%d}' % (line, name, depth, st.moves))
                 st.active[code] -= 1
                 if stack:
                     stack.pop()
@@ -351,6 +354,17 @@ def function_parameters(name, program_globals):
     return list(code.co_varnames[:code.co_argcount])
 
 
+def error_line(error):
+    """The program's innermost line in the error's traceback, 0 if none."""
+    line = 0
+    tb = error.__traceback__
+    while tb is not None:
+        if tb.tb_frame.f_code.co_filename == FILENAME:
+            line = tb.tb_lineno
+        tb = tb.tb_next
+    return line
+
+
 def error_event(error, program_globals):
     kind = type(error).__name__
     python_line = traceback.format_exception_only(type(error), error)[-1].strip()
@@ -361,11 +375,7 @@ def error_event(error, program_globals):
             line = error.lineno or 0
         detail = {"msg": str(error.msg), "col": error.offset or 0}
     else:
-        tb = error.__traceback__
-        while tb is not None:
-            if tb.tb_frame.f_code.co_filename == FILENAME:
-                line = tb.tb_lineno
-            tb = tb.tb_next
+        line = error_line(error)
     if isinstance(error, NameError):
         name = getattr(error, "name", None)
         if not name:
@@ -464,10 +474,10 @@ def main():
         sys.settrace(None)
     except SystemExit:
         sys.settrace(None)
-    except MemoryError:
+    except MemoryError as error:
         sys.settrace(None)
         program_globals.clear()
-        finish_limit("memory", st.mebibytes, 0)
+        finish_limit("memory", st.mebibytes, error_line(error))
     except BaseException as error:
         sys.settrace(None)
         finish(error_event(error, program_globals))

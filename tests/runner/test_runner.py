@@ -140,9 +140,17 @@ class EventsTest(unittest.TestCase):
         self.assertEqual(outs[-1]["skipped"] + shown, 3000000 + len("la fin\n"))
         self.assertTrue(outs[-1]["text"].endswith("la fin\n"))
 
+    def test_the_runners_text_given_on_the_command_line_runs_the_same(self):
+        text = pathlib.Path(RUNNER).read_text(encoding="utf-8")
+        request = json.dumps({"n": 2, "source": HANOI}).encode()
+        done = subprocess.run([sys.executable, "-I", "-c", text], input=request, capture_output=True, timeout=30)
+        events = [json.loads(line) for line in done.stdout.decode("ascii").splitlines()]
+        self.assertEqual(events, run(HANOI, n=2)[0])
+
     def test_input_meets_the_end_without_waiting(self):
         # stdin left open, as the window may leave it.
-        child = subprocess.Popen([sys.executable, "-I", RUNNER], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        child = subprocess.Popen([sys.executable, "-I", RUNNER],
+                                 stdin=subprocess.PIPE, stdout=subprocess.PIPE)
         child.stdin.write(json.dumps({"n": 3, "source": "x = input()\n"}).encode() + b"\n")
         child.stdin.flush()
         try:
@@ -218,13 +226,16 @@ class ErrorsTest(unittest.TestCase):
 class LimitsTest(unittest.TestCase):
     def test_a_recursion_that_does_not_stop_is_stopped_before_pythons_own_limit(self):
         source = "def hanoi(n, source, transit, but):\n    hanoi(n - 1, source, but, transit)\n\nhanoi(N, 1, 2, 3)\n"
+
         events, _ = run(source)
-        self.assertEqual(end_of(events), {"e": "end", "how": "limit", "what": "depth", "f": "hanoi",
-                                          "count": 1000, "l": 2})
+        expected = {"e": "end", "how": "limit", "what": "depth", "f": "hanoi", "count": 1000, "l": 2}
+        self.assertEqual(end_of(events), expected)
         self.assertEqual(len([e for e in events if e["e"] == "call"]), 1000)
 
     def test_a_deep_recursion_under_the_limit_runs_to_its_end(self):
-        source = "def f(k):\n    return 0 if k == 0 else f(k - 1)\n\ndef g(k):\n    return f(999) if k == 0 else g(k - 1)\n\ng(999)\n"
+        # Two functions 999 calls deep each: past Python's own default limit.
+        source = ("def f(k):\n    return 0 if k == 0 else f(k - 1)\n\n"
+                  "def g(k):\n    return f(999) if k == 0 else g(k - 1)\n\ng(999)\n")
         events, _ = run(source)
         self.assertEqual(end_of(events)["how"], "done")
 
