@@ -63,8 +63,9 @@ public:
     bool solved() const;
 
     const std::vector<MVT> &moves() const { return moves_; }
-    // The line of each move, in order.
+    // The line of each move, and the disc it moved, in order.
     const std::vector<int> &moveLines() const { return moveLines_; }
+    const std::vector<DISQUE> &moveDiscs() const { return moveDiscs_; }
     // The board after the moves so far.
     const Board &board() const { return board_; }
 
@@ -90,6 +91,7 @@ private:
     Board board_;
     std::vector<MVT> moves_;
     std::vector<int> moveLines_;
+    std::vector<DISQUE> moveDiscs_;
     std::vector<ProgramStep> steps_;
     std::vector<int> openCalls_;
     std::string output_;
@@ -98,5 +100,13 @@ private:
     std::string pythonLine_;
     int faultLine_ = 0;
 };
+
+// A call in progress as the stack of calls shows it: "hanoi(n = 2, source =
+// 1, transit = 3, but = 2), ligne 5", `line` the line at work in it.
+std::string programCallText(const ProgramStep &call, int line);
+
+// What a line that moved a disc did: "Ligne 6 : deplace(1, 3) : disque 2,
+// Tour 1 --> Tour 3." (UTF-8, a no-break space before each colon).
+std::string programMoveText(int line, MVT move, DISQUE disc);
 
 }  // namespace hanoi

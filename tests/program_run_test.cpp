@@ -145,6 +145,27 @@ TEST(ProgramRunTest, theInnermostCallsInProgressAtTheFirstMove)
     }
 }
 
+TEST(ProgramRunTest, theTextsOfTheStackAndOfAMove)
+{
+    ProgramRun run(3);
+    feed(run, "refused");
+    // The refused run's one move: disc 1 from Tour 1 to Tour 3, at line 6,
+    // three calls deep.
+    ASSERT_EQ(run.moveDiscs(), std::vector<hanoi::DISQUE>{1});
+    EXPECT_EQ(hanoi::programMoveText(run.moveLines()[0], run.moves()[0], run.moveDiscs()[0]),
+              "Ligne 6\u00a0: deplace(1, 3)\u00a0: disque 1, Tour 1 --> Tour 3.");
+    const auto &steps = run.steps();
+    std::size_t moving = 0;
+    while (steps[moving].movesAfter == 0)
+        ++moving;
+    const std::vector<int> open = run.callsInProgress(moving);
+    ASSERT_EQ(open.size(), 3u);
+    EXPECT_EQ(hanoi::programCallText(steps[static_cast<std::size_t>(open[0])], 4),
+              "hanoi(n = 3, source = 1, transit = 2, but = 3), ligne 4");
+    EXPECT_EQ(hanoi::programCallText(steps[static_cast<std::size_t>(open[2])], steps[moving].line),
+              "hanoi(n = 1, source = 1, transit = 2, but = 3), ligne 6");
+}
+
 TEST(ProgramRunTest, recordedFaultsAreSaidWhereTheyHappen)
 {
     struct Case {
