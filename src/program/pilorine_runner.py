@@ -54,7 +54,8 @@ naming the kind. The program's print and sys.stderr are captured and sent as
 
 Steps are events of the program's own file only: the module's own call and
 return are not events, nor anything inside deplace, imported modules or
-comprehensions' frames (their lines count as the enclosing function's).
+comprehensions' and class bodies' frames (their lines count as the
+enclosing function's).
 The runner ends itself with os._exit after its last line, so that nothing
 the program left (threads, finalizers) runs after it.
 """
@@ -76,6 +77,7 @@ except ImportError:  # not on Windows
 
 FILENAME = "<programme>"
 HIDDEN_FRAMES = {"<listcomp>", "<dictcomp>", "<setcomp>", "<genexpr>"}
+CO_NEWLOCALS = 0x02
 OUT_CHUNK = 8 * 1024
 OUT_BUDGET = 1024 * 1024
 OUT_TAIL = 64 * 1024
@@ -122,17 +124,22 @@ def write_raw(data):
 
 
 def flush():
+    # An alarm that would end the run while lines are being written waits
+    # for them (see on_alarm), so that none is lost or cut.
+    was_writing = st.writing
+    st.writing = True
     if st.buf:
         data = "".join(st.buf).encode("ascii")
         st.buf = []
         st.buf_size = 0
         write_raw(data)
     st.last_flush = time.monotonic()
+    st.writing = was_writing
+    if not was_writing:
+        end_if_deferred()
 
 
 def write_line(text):
-    # A signal that would end the run while a line is half written waits
-    # for the line (see on_alarm).
     st.writing = True
     st.buf.append(text)
     st.buf.append("\n")
@@ -140,10 +147,14 @@ def write_line(text):
     if st.buf_size >= FLUSH_BYTES:
         flush()
     st.writing = False
+    end_if_deferred()
+
+
+def end_if_deferred():
     if st.deferred is not None:
         what, count = st.deferred
         st.deferred = None
-        finish_limit(what, count, 0)
+        finish_limit(what, count, program_line())
 
 
 def send_output():
@@ -301,7 +312,9 @@ def make_tracer(module_code):
         code = frame.f_code
         if code.co_filename != FILENAME:
             return None
-        if code is module_code or code.co_name in HIDDEN_FRAMES:
+        # The module, class bodies (no locals of their own) and
+        # comprehensions are not calls: their lines count as the caller's.
+        if code is module_code or not code.co_flags & CO_NEWLOCALS or code.co_name in HIDDEN_FRAMES:
             return traced_line
         calls = st.active.get(code, 0) + 1
         if calls > st.max_depth:

@@ -114,6 +114,14 @@ class EventsTest(unittest.TestCase):
             else:
                 self.assertEqual(s["d"], depth)
 
+    def test_class_bodies_and_comprehensions_are_not_calls(self):
+        source = "class Tour:\n    hauteur = 0\n\ncarres = [k * k for k in range(3)]\n"
+        events, _ = run(source)
+        steps = [e for e in events if e["e"] in ("line", "call", "return")]
+        self.assertTrue(steps)
+        self.assertEqual({(s["e"], s["f"], s["d"]) for s in steps}, {("line", "", 0)})
+        self.assertEqual({s["l"] for s in steps}, {1, 2, 4})
+
     def test_the_program_cannot_write_on_the_protocol(self):
         source = (
             "import os, sys\n"
