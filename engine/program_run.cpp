@@ -152,6 +152,8 @@ bool ProgramRun::readLine(const std::string &line)
     } else if (how == "error") {
         end(Ending::Error, errorVerdict(at, frenchPythonError(pythonError(event))), at);
         pythonLine_ = event.stringAt("py");
+        if (const JsonValue *detail = event.find("detail"); detail && detail->type == JsonValue::Type::Object)
+            faultColumn_ = static_cast<int>(detail->integerAt("col", 0));
     } else if (how == "limit") {
         const std::string what = event.stringAt("what");
         const long long count = event.integerAt("count", 0);

@@ -78,6 +78,8 @@ public:
     std::string pythonLine() const { return pythonLine_; }
     // The program's line at fault, 0 if none.
     int faultLine() const { return faultLine_; }
+    // For a syntax error, the column Python points at (from 1), 0 if none.
+    int faultColumn() const { return faultColumn_; }
 
     const std::vector<ProgramStep> &steps() const { return steps_; }
     // The Call steps in progress at step `index`, outermost first.
@@ -99,6 +101,7 @@ private:
     std::string verdict_;
     std::string pythonLine_;
     int faultLine_ = 0;
+    int faultColumn_ = 0;
 };
 
 // A call in progress as the stack of calls shows it: "hanoi(n = 2, source =

@@ -208,6 +208,8 @@ TEST(ProgramRunTest, recordedFaultsAreSaidWhereTheyHappen)
         EXPECT_EQ(run.verdict(), c.verdict) << c.name;
         EXPECT_EQ(run.pythonLine(), c.python) << c.name;
         EXPECT_FALSE(run.solved() && c.ending != ProgramRun::Ending::Done) << c.name;
+        // Python points after "def hanoi(n, source, transit, but)".
+        EXPECT_EQ(run.faultColumn(), std::string(c.name) == "colon" ? 35 : 0) << c.name;
     }
 }
 
