@@ -94,8 +94,10 @@ bool ProgramRun::readLine(const std::string &line)
             openCalls_.push_back(index);
         } else {
             step.call = openCalls_.empty() ? -1 : openCalls_.back();
-            if (step.kind == ProgramStep::Kind::Return && !openCalls_.empty())
+            if (step.kind == ProgramStep::Kind::Return && !openCalls_.empty()) {
+                steps_[static_cast<std::size_t>(openCalls_.back())].returned = index;
                 openCalls_.pop_back();
+            }
         }
         steps_.push_back(std::move(step));
         return true;

@@ -40,6 +40,7 @@ struct ProgramStep {
     std::size_t movesAfter = 0;   // once it is over: one more when its line moved a disc
     int call = -1;    // the index in steps() of the Call step of the function at work (-1: module level)
     int caller = -1;  // for a Call step, the call it was made from (-1: module level)
+    int returned = -1;  // for a Call step, the index of its Return step (-1: none yet)
 };
 
 class ProgramRun {
