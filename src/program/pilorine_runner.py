@@ -60,6 +60,7 @@ The runner ends itself with os._exit after its last line, so that nothing
 the program left (threads, finalizers) runs after it.
 """
 
+import builtins
 import json
 import os
 import re
@@ -86,9 +87,11 @@ FLUSH_SECONDS = 0.1
 
 
 class State:
-    def __init__(self, request, protocol_fd):
-        self.fd = protocol_fd
+    def __init__(self, request):
+        self.fd = None  # the protocol's descriptor
         self.n = int(request["n"])
+        if not 0 <= self.n <= 64:
+            raise ValueError("n")
         self.max_moves = int(request.get("moves", 10000))
         self.max_steps = int(request.get("steps", 200000))
         self.seconds = int(request.get("seconds", 10))
@@ -118,7 +121,7 @@ def write_raw(data):
     while view:
         try:
             written = os.write(st.fd, view)
-        except BrokenPipeError:
+        except OSError:  # the window is gone
             os._exit(1)
         view = view[written:]
 
@@ -455,24 +458,24 @@ def main():
         source = request["source"]
         if not isinstance(source, str):
             raise ValueError("source")
-    except (ValueError, KeyError, TypeError) as problem:
+        st = State(request)
+    except (ValueError, KeyError, TypeError, AttributeError) as problem:
         sys.stderr.write("pilorine_runner: bad request: %s\n" % problem)
         sys.exit(2)
 
     # The protocol keeps a descriptor of its own; the program's 0 and 1 lead
     # nowhere (2 stays, for Python's own fatal messages), and input() meets
     # the end at once.
-    protocol_fd = os.dup(1)
+    st.fd = os.dup(1)
     null = os.open(os.devnull, os.O_RDWR)
     for fd in (0, 1):
         os.dup2(null, fd)
     os.close(null)
-    st = State(request, protocol_fd)
     sys.stdin = open(os.devnull, "r")
     sys.stdout = sys.stderr = Capture()
 
     write_line(json.dumps({"e": "start", "python": "%d.%d.%d" % sys.version_info[:3]}, separators=(",", ":")))
-    program_globals = {"__name__": "__main__", "__builtins__": __builtins__, "deplace": deplace, "N": st.n}
+    program_globals = {"__name__": "__main__", "__builtins__": builtins, "deplace": deplace, "N": st.n}
     try:
         with warnings.catch_warnings():
             warnings.simplefilter("ignore")

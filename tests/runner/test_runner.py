@@ -169,6 +169,17 @@ class EventsTest(unittest.TestCase):
         self.assertEqual((end["how"], end["kind"], end["l"]), ("error", "EOFError", 1))
 
 
+class RequestTest(unittest.TestCase):
+    def test_a_bad_request_writes_nothing_on_the_protocol(self):
+        for request in (b"", b"nope\n", b"[1]\n", b'{"source": ""}\n', b'{"n": 3, "source": 5}\n',
+                        b'{"n": "x", "source": ""}\n', b'{"n": 3, "source": "", "moves": "a"}\n'):
+            with self.subTest(request=request):
+                done = subprocess.run([sys.executable, "-I", RUNNER], input=request, capture_output=True, timeout=30)
+                self.assertEqual(done.returncode, 2)
+                self.assertEqual(done.stdout, b"")
+                self.assertIn(b"bad request", done.stderr)
+
+
 class RefusedMovesTest(unittest.TestCase):
     def test_each_refusal_stops_the_run_there(self):
         cases = [
