@@ -58,6 +58,14 @@ comprehensions' and class bodies' frames (their lines count as the
 enclosing function's).
 The runner ends itself with os._exit after its last line, so that nothing
 the program left (threads, finalizers) runs after it.
+
+Limits: moves, steps and depth are counted here; time by an alarm and a
+check every 256 steps; memory by RLIMIT_AS (a MemoryError). Code that no
+signal interrupts (a loop inside one C function) is ended by the
+processor-time limit, seconds + 2, which kills the process without a last
+line: the window keeps a timer of its own. Exit status: 0 after the last
+line, 2 for a request it cannot read (nothing on stdout, a line on stderr),
+1 when the window has gone.
 """
 
 import builtins
