@@ -246,7 +246,7 @@ void TForm1::AvanceUnMvtClick()
             sayReplayPosition();
         else if (hanoi::announcesEachMove(playing_->speed()))
             announcer_->say(spokenText(playedMoveText(replay_->move(), replay_->film().FILM[replay_->move()],
-                                                      hanoi::callChainOf(board_.N, replay_->move()).disc)));
+                                                      replay_->discOfMove(replay_->move()))));
     }
 }
 
@@ -281,7 +281,7 @@ void TForm1::sayBoard()
 void TForm1::showCallOnBoard()
 {
     const std::uint32_t p = replay_->instruction();
-    const bool shown = executionShown_ && playMode_->mode() == PageState::Automatic && p > 0;
+    const bool shown = executionShown_ && playMode_->mode() == PageState::Automatic && p > 0 && !replay_->pupilFilm();
     callOnBoard_->show(shown ? &replay_->trace().at(p).call : nullptr);
 }
 
@@ -293,7 +293,7 @@ void TForm1::DevineClick(TOUR T1, TOUR T2)
     if (k >= replay_->moveCount())
         return;
     const hanoi::MVT played = replay_->film().FILM[k + 1];
-    const DISQUE disc = hanoi::callChainOf(board_.N, k + 1).disc;
+    const DISQUE disc = replay_->discOfMove(k + 1);
     // The guess a playing replay waits for is its answer: playing goes on
     // once it is judged.
     playing_->guessed([&] {
@@ -306,7 +306,7 @@ void TForm1::DevineClick(TOUR T1, TOUR T2)
 void TForm1::AvanceUnAppelClick()
 {
     const std::uint32_t k = replay_->move();
-    if (k >= replay_->moveCount())
+    if (k >= replay_->moveCount() || replay_->pupilFilm())
         return;
     const hanoi::CallJump jump = hanoi::jumpForward(board_.N, k);
     const hanoi::MVT move = replay_->film().FILM[k + 1];
@@ -321,7 +321,7 @@ void TForm1::AvanceUnAppelClick()
 void TForm1::ReculeUnAppelClick()
 {
     const std::uint32_t k = replay_->move();
-    if (k == 0)
+    if (k == 0 || replay_->pupilFilm())
         return;
     const hanoi::CallJump jump = hanoi::jumpBackward(board_.N, k);
     const hanoi::MVT move = replay_->film().FILM[k];

@@ -224,7 +224,7 @@ void TForm1::connectAutomaticPage()
     // Where the replay stands, after any change, exactly as stepping there
     // move by move would leave it: the page, the guessing game and the call
     // on the board follow it, in that order.
-    followReplayOnPage(automatic_, *replay_, board_);
+    followReplayOnPage(automatic_, *replay_);
     guessing_->followReplay(*replay_, board_);
     connect(replay_, &Replay::changed, this, &TForm1::showCallOnBoard);
 }
