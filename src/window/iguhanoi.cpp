@@ -232,6 +232,28 @@ void TForm1::MenuModeAutomaticClick()
         announcer_->sayInstead(spokenText(restartedText(replay_->moveCount())));
 }
 
+// As "Mode automatique" does, with the pupil's moves for the solution's:
+// the board restacks, and the replay stands at the start of their film.
+void TForm1::showProgramFilm(DISQUE n, const std::vector<hanoi::MVT> &moves)
+{
+    if (n != board_.N) {
+        // The count changed while the program ran: the film is of the count it ran with.
+        board_.N = n;
+        NbDisques->setCurrentIndex(n - 1);
+        client_->showDiscs(n);
+    }
+    board_.clearTowers();
+    HABILLAGE();
+    board_.stackOnFirstTower();
+    boardChanges_->actionDone();
+    guessing_->restart();
+    FenetreAppels->restartGuesses();
+    FenetreAppels->hide();  // it shows the procedure's run, which this film is not
+    replay_->recordMoves(board_.N, moves);
+    setPageState(PageState::Automatic);
+    PageControl1->setVisible(true);
+}
+
 // The step buttons only ask the replay to move; what they show follows from
 // where it then stands.
 void TForm1::AvanceUnMvtClick()

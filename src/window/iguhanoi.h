@@ -25,6 +25,7 @@ class CallOnBoard;
 class DiscPanel;
 class ExecutionWindow;
 class GraphWindow;
+class ProgramWindow;
 class BoardChanges;
 class Replay;
 class Playing;
@@ -71,6 +72,7 @@ public slots:
     void ReculeUnAppelClick();
     void BoutonArbreClick();
     void BoutonGrapheClick();
+    void BoutonProgrammeClick();
     void DevineClick(hanoi::TOUR T1, hanoi::TOUR T2);
     void BoutonLectureClick();
     void ChoixVitesseChange();
@@ -89,6 +91,10 @@ private:
     void connectAutomaticPage();
     void createExecutionWindow();
     void createGraphWindow();
+    void createProgramWindow();
+    // A run of the pupil's program made these moves from n discs: they
+    // become the film, at its start, on the automatic page.
+    void showProgramFilm(hanoi::DISQUE n, const std::vector<hanoi::MVT> &moves);
     std::vector<QRect> graphKeepsClear() const;
     void fitToFont();
 
@@ -145,6 +151,7 @@ private:
     QLabel *LabelMode = nullptr;
     QComboBox *NbDisques = nullptr;
     QPushButton *BoutonGraphe = nullptr;  // shows the graph of positions
+    QPushButton *BoutonProgramme = nullptr;  // shows the pupil's program
     PlayerControls player_{};  // in the strip above the board, in automatic mode
     QPushButton *&BoutonLecture = player_.BoutonLecture;
     QComboBox *&ChoixVitesse = player_.ChoixVitesse;
@@ -170,6 +177,7 @@ private:
     ExecutionWindow *FenetreAppels = nullptr;
     bool executionShown_ = false;
     GraphWindow *FenetreGraphe = nullptr;
+    ProgramWindow *FenetreProgramme = nullptr;
     CallOnBoard *callOnBoard_ = nullptr;  // the towers' roles and the framed discs
     PlayMode *playMode_ = nullptr;  // the mode, which the views read
 

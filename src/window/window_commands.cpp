@@ -55,6 +55,10 @@ bool TForm1::keyCommand(const QKeyEvent &key)
         BoutonGraphe->click();
         return true;
     }
+    if (isProgramKey(key)) {
+        BoutonProgramme->click();
+        return true;
+    }
     if (playMode_->mode() != PageState::Idle && isBoardKey(key)) {
         sayBoard();
         return true;

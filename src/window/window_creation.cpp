@@ -150,6 +150,11 @@ void TForm1::createControls()
     BoutonGraphe->setToolTip("Touche G");
     BoutonGraphe->setGeometry(kBoutonGrapheGeometry);
     connect(BoutonGraphe, &QPushButton::clicked, this, &TForm1::BoutonGrapheClick);
+
+    BoutonProgramme = new QPushButton(kBoutonProgrammeCaption, client_);
+    BoutonProgramme->setObjectName("BoutonProgramme");
+    BoutonProgramme->setToolTip("Touche E");
+    connect(BoutonProgramme, &QPushButton::clicked, this, &TForm1::BoutonProgrammeClick);
 }
 
 void TForm1::createNotebook()
@@ -175,6 +180,7 @@ void TForm1::createNotebook()
     connectAutomaticPage();
     createExecutionWindow();
     createGraphWindow();
+    createProgramWindow();
     memos_ = createReadingPages(PageControl1, PageRegles, PageRecursivite, PageAPropos);
     fillPagesWithFrameColour(PageControl1);
 }
@@ -247,6 +253,9 @@ void TForm1::fitToFont()
     placeLabelBefore(LabelNbDisques, kLabelNbDisques.position, NbDisques->x());
     placeLabelBefore(LabelMode, kLabelMode.position, kClientWidth);
     setGeometryAtLeast(BoutonGraphe, kBoutonGrapheGeometry, sizeForCaption(BoutonGraphe, kBoutonGrapheCaption));
+    const QRect programme(BoutonGraphe->geometry().right() + 1 + kBoutonProgrammeGap, kBoutonGrapheGeometry.top(), 0,
+                          kBoutonGrapheGeometry.height());
+    setGeometryAtLeast(BoutonProgramme, programme, sizeForCaption(BoutonProgramme, kBoutonProgrammeCaption));
 
     fitPlayerControls(player_, std::min(600, LabelNbDisques->x() - kLabelGap), NbDisques->geometry());
     fitManualPage(manual_);
