@@ -6,11 +6,13 @@
 // refused; the text is kept for the next run; the editor indents Python.
 
 #include "film.h"
+#include "graph/graph_view.h"
 #include "private_settings.h"
 #include "program/program_editor.h"
 #include "program/program_process.h"
 #include "program/program_window.h"
 #include "replay/replay.h"
+#include "state_graph.h"
 #include "window_driver.h"
 
 #include <QElapsedTimer>
@@ -183,6 +185,15 @@ private slots:
         QCOMPARE(w.button("ReculeUnMvt")->text(), QString("Recule d'un mouvement"));
         QTest::mouseClick(w.button("AvanceUnMvt"), Qt::LeftButton);
         QCOMPARE(movementLabel(w), withNbsp("Mouvement 2 / 15 : disque 2, Tour 1 --> Tour 3"));
+        // The graph draws the path the program took, as far as the replay stands.
+        QTest::mouseClick(w.button("BoutonGraphe"), Qt::LeftButton);
+        GraphView *graph = w.find<GraphView>("VueGraphe");
+        QTRY_COMPARE(graph->marks().trailLength, std::size_t(3));
+        QVERIFY(graph->marks().manual);
+        QVERIFY(!graph->marks().automatic);
+        QCOMPARE(graph->marks().trail->back(), hanoi::indexOf(w.board()));
+        QVERIFY(w.find("LabelLegende")->accessibleName().contains("les mouvements de votre programme"));
+        w.find("FenetreGraphe")->hide();
         // The calls are not the pupil's film's: their controls are off.
         QVERIFY(!w.button("AvanceUnAppel")->isEnabled());
         QVERIFY(!w.button("BoutonArbre")->isEnabled());

@@ -26,6 +26,7 @@ public:
     void record(hanoi::DISQUE n)
     {
         cursor_.record(n);
+        ++recordings_;
         emit changed();
     }
     // A pupil's program made these moves: they become the film, standing at
@@ -33,6 +34,7 @@ public:
     void recordMoves(hanoi::DISQUE n, const std::vector<hanoi::MVT> &moves)
     {
         cursor_.recordMoves(n, moves);
+        ++recordings_;
         emit changed();
     }
     // A game by hand starts: the board was restacked, the cursor starts again.
@@ -60,6 +62,9 @@ public:
     std::uint32_t moveCount() const { return cursor_.film().NBMVT; }
     const hanoi::Film &film() const { return cursor_.film(); }
     const hanoi::ExecutionTrace &trace() const { return cursor_.trace(); }
+    // How many films were recorded: a view that keeps what it derived from
+    // the film knows when to derive it again.
+    std::uint32_t recordings() const { return recordings_; }
     // Whether the film is a pupil's program's: its moves, without the
     // recursive solution's calls.
     bool pupilFilm() const { return cursor_.trace().movesOnly(); }
@@ -83,4 +88,5 @@ signals:
 private:
     hanoi::Board &board_;
     hanoi::ReplayCursor cursor_;
+    std::uint32_t recordings_ = 0;
 };
