@@ -27,6 +27,8 @@ const char *const kFolderKey = "programme/dossier";
 constexpr qint64 kLargestFile = 1024 * 1024;
 constexpr int kOutputLines = 1000;
 const QSize kInitialSize{760, 640};
+// How long a screen reader takes to say "Exécution…".
+constexpr qint64 kRunningHeardMs = 1500;
 
 QPushButton *button(QWidget *parent, const char *name, const QString &caption, const QString &tip = {})
 {
@@ -209,6 +211,7 @@ void ProgramWindow::run()
         return;  // it ended as it started: its verdict is shown
     showRunning(true);
     setMessage(runningText());
+    sinceRun_.start();
     emit said(runningText());
 }
 
@@ -228,7 +231,10 @@ void ProgramWindow::showVerdict()
     EditeurProgramme->markFaultLine(r.faultLine());
     if (!r.moves().empty())
         emit filmMade(process_->discs(), r.moves());
-    emit said(verdict);
+    // A verdict sent right after "Exécution…" cuts it off before a screen
+    // reader has said it: the verdict then says it again first.
+    const bool quick = sinceRun_.isValid() && sinceRun_.elapsed() < kRunningHeardMs;
+    emit said(quick ? runningText() + ' ' + verdict : verdict);
     emit runFinished();
 }
 

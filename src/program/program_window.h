@@ -6,6 +6,7 @@
 
 #include "types.h"
 
+#include <QElapsedTimer>
 #include <QString>
 #include <QWidget>
 
@@ -79,4 +80,5 @@ private:
     QPlainTextEdit *SortieProgramme = nullptr;
     ProgramProcess *process_ = nullptr;
     QString lastFolder_;
+    QElapsedTimer sinceRun_;  // since "Exécution…" was said
 };
