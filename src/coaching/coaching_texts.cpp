@@ -2,6 +2,8 @@
 
 #include "replay/text_pieces.h"
 
+#include "move_refusal.h"
+
 namespace {
 
 // The discs smaller than `disc`: "le disque 1", "les disques 1 et 2",
@@ -77,12 +79,8 @@ QString nothingToRedoText()
 
 QString forbiddenMoveText(hanoi::TOUR from, hanoi::TOUR to, const hanoi::Board &board)
 {
-    if (board.HAUTEUR[from] == 0)
-        return QString("Impossible%1 Tour %2 est vide.").arg(colon()).arg(from);
-    return QString("Impossible%1 le disque %2 ne peut pas \u00eatre pos\u00e9 sur le disque %3.")
-        .arg(colon())
-        .arg(board.PLANCHE[from][board.HAUTEUR[from]])
-        .arg(board.PLANCHE[to][board.HAUTEUR[to]]);
+    // The board's own words, which a pupil's program is refused with too.
+    return QString("Impossible%1 %2.").arg(colon(), QString::fromStdString(hanoi::moveRefusal(board, from, to)));
 }
 
 QString pendingSourceText(hanoi::TOUR source)

@@ -1,0 +1,2 @@
+def hanoi(n, source, transit, but)
+    pass

@@ -1,0 +1,5 @@
+deplace(1, 2)
+deplace(2, 3)
+deplace(3, 2)
+deplace(1, 3)
+deplace(2, 3)
