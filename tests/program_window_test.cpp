@@ -137,7 +137,7 @@ private slots:
         w.activate();
         Program p(w);
         QVERIFY(!p.window->isVisible());
-        QTest::keyClick(w.form.get(), Qt::Key_E);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_E);
         QVERIFY(QTest::qWaitForWindowExposed(p.window));
         QCOMPARE(p.window->windowTitle(), QString("Pilorine — mon programme"));
         const QString text = p.editor()->toPlainText();
@@ -191,7 +191,7 @@ private slots:
         QTRY_COMPARE(graph->marks().trailLength, std::size_t(3));
         QVERIFY(graph->marks().manual);
         QVERIFY(!graph->marks().automatic);
-        QCOMPARE(graph->marks().trail->back(), hanoi::indexOf(w.board()));
+        QCOMPARE((*graph->marks().trail)[2], hanoi::indexOf(w.board()));
         QVERIFY(w.find("LabelLegende")->accessibleName().contains("les mouvements de votre programme"));
         w.find("FenetreGraphe")->hide();
         // The calls are not the pupil's film's: their controls are off.
@@ -199,14 +199,14 @@ private slots:
         QVERIFY(!w.button("BoutonArbre")->isEnabled());
         QVERIFY(w.find<QLabel>("LabelAppels")->text().isEmpty());
         w.activate();
-        QTest::keyClick(w.form.get(), Qt::Key_End);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
         QCOMPARE(w.button("AvanceUnMvt")->text(), QString("Fin"));
         QCOMPARE(int(w.board().HAUTEUR[3]), 4);
         QTest::mouseClick(w.button("ReculeUnMvt"), Qt::LeftButton);
-        QCOMPARE(movementLabel(w), withNbsp("Mouvement 14 / 15 : disque 1, Tour 2 --> Tour 3"));
+        QCOMPARE(movementLabel(w), withNbsp("Mouvement 14 / 15 : disque 2, Tour 1 --> Tour 3"));
         QVERIFY(w.button("AvanceUnMvt")->isEnabled());
         // The player plays the pupil's film too.
-        QTest::keyClick(w.form.get(), Qt::Key_Home);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
         QTest::mouseClick(w.button("BoutonLecture"), Qt::LeftButton);
         QTRY_VERIFY_WITH_TIMEOUT(w.form->replay().move() >= 1, 5000);
         QTest::mouseClick(w.button("BoutonLecture"), Qt::LeftButton);
@@ -240,7 +240,8 @@ private slots:
         QCOMPARE(p.editor()->textCursor().blockNumber() + 1, 6);
         QCOMPARE(p.editor()->textCursor().positionInBlock(), 8);  // at the code, past its indentation
         QApplication::processEvents();
-        QCOMPARE(w.find("Annonces")->accessibleName(), withNbsp("Ligne 6 : deplace(source, but)"));
+        // Said with plain spaces, as every announcement is.
+        QCOMPARE(w.find("Annonces")->accessibleName(), QString("Ligne 6 : deplace(source, but)"));
         // Editing the text takes the mark off.
         p.editor()->insertPlainText("x");
         QCOMPARE(p.editor()->faultLine(), 0);

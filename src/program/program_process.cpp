@@ -25,13 +25,14 @@ ProgramProcess::ProgramProcess(QObject *parent) : QObject(parent), python_(findP
     connect(wallClock_, &QTimer::timeout, this, [this] { stop(hanoi::ProgramRun::Stop::Time); });
 }
 
+// Children killed and not yet reaped are waited for here, the program or
+// its view closing: killed, they end at once.
 ProgramProcess::~ProgramProcess()
 {
-    if (child_) {
-        child_->disconnect(this);
-        child_->kill();
-        // Killed, it ends at once; its QProcess waits that moment for it.
-        delete child_;
+    for (QProcess *child : findChildren<QProcess *>()) {
+        child->disconnect(this);
+        child->kill();
+        child->waitForFinished(1000);
     }
 }
 
