@@ -5,6 +5,7 @@
 #include "program/program_process.h"
 #include "program/program_texts.h"
 #include "speech/announcer.h"
+#include "widgets/second_window_place.h"
 #include "typography/french_typography.h"
 
 #include <QBoxLayout>
@@ -12,10 +13,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
 #include <QShortcut>
 #include <QStringDecoder>
 #include <QTextBlock>
@@ -27,6 +30,7 @@ const char *const kFolderKey = "programme/dossier";
 constexpr qint64 kLargestFile = 1024 * 1024;
 constexpr int kOutputLines = 1000;
 const QSize kInitialSize{760, 640};
+const QSize kLeastSize{480, 400};
 // How long a screen reader takes to say "Exécution…".
 constexpr qint64 kRunningHeardMs = 1500;
 
@@ -153,7 +157,27 @@ bool ProgramWindow::running() const
 void ProgramWindow::showEvent(QShowEvent *event)
 {
     createContents();
+    if (!placed_)
+        place();
     QWidget::showEvent(event);
+}
+
+// The first time, beside the main window where the screen has room, else
+// where it covers the least of it (on Wayland the compositor places it).
+void ProgramWindow::place()
+{
+    placed_ = true;
+    QWidget *main = parentWidget();
+    if (!main || QGuiApplication::platformName().startsWith("wayland"))
+        return;
+    const QRect frame = main->frameGeometry();
+    const QRect inside = main->geometry();
+    const QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
+                           frame.bottom() - inside.bottom());
+    const QSize least = layout()->totalMinimumSize().expandedTo(kLeastSize);
+    const SecondWindowPlace at = secondWindowPlace(main->screen()->availableGeometry(), frame, margins,
+                                                   kInitialSize.expandedTo(least), least, {frame});
+    setGeometry(at.contents);
 }
 
 void ProgramWindow::showAndRaise()

@@ -63,6 +63,7 @@ protected:
 
 private:
     void createContents();
+    void place();
     void showRunning(bool running);
     void showVerdict();
     void askOpen();
@@ -80,5 +81,6 @@ private:
     QPlainTextEdit *SortieProgramme = nullptr;
     ProgramProcess *process_ = nullptr;
     QString lastFolder_;
+    bool placed_ = false;
     QElapsedTimer sinceRun_;  // since "Exécution…" was said
 };

@@ -253,9 +253,13 @@ void TForm1::fitToFont()
     placeLabelBefore(LabelNbDisques, kLabelNbDisques.position, NbDisques->x());
     placeLabelBefore(LabelMode, kLabelMode.position, kClientWidth);
     setGeometryAtLeast(BoutonGraphe, kBoutonGrapheGeometry, sizeForCaption(BoutonGraphe, kBoutonGrapheCaption));
-    const QRect programme(BoutonGraphe->geometry().right() + 1 + kBoutonProgrammeGap, kBoutonGrapheGeometry.top(), 0,
-                          kBoutonGrapheGeometry.height());
+    QRect programme(BoutonGraphe->geometry().right() + 1 + kBoutonProgrammeGap, kBoutonGrapheGeometry.top(), 0,
+                    kBoutonGrapheGeometry.height());
     setGeometryAtLeast(BoutonProgramme, programme, sizeForCaption(BoutonProgramme, kBoutonProgrammeCaption));
+    // A large font brings the mode's label, moved left, over it: it goes
+    // down below the label.
+    if (BoutonProgramme->geometry().intersects(LabelMode->geometry()))
+        BoutonProgramme->move(BoutonProgramme->x(), LabelMode->geometry().bottom() + 1 + kLabelGap / 2);
 
     fitPlayerControls(player_, std::min(600, LabelNbDisques->x() - kLabelGap), NbDisques->geometry());
     fitManualPage(manual_);
