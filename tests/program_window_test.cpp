@@ -93,6 +93,13 @@ private:
     WindowDriver &w_;
 };
 
+// French typography's no-break spaces (before ":", inside « » and large
+// numbers) as plain ones.
+QString plainSpaces(QString text)
+{
+    return text.replace(QChar(0x00A0), ' ').replace(QChar(0x202F), ' ');
+}
+
 QString movementLabel(const WindowDriver &w)
 {
     return w.find<QLabel>("LabelMouvement")->text();
@@ -245,6 +252,64 @@ private slots:
         // Editing the text takes the mark off.
         p.editor()->insertPlainText("x");
         QCOMPARE(p.editor()->faultLine(), 0);
+    }
+
+    // Each kind of fault and each limit, as the window shows it: the
+    // verdict, the line marked, and the film of the moves made before it
+    // (none: the board and the mode stay as they were).
+    void faultsAndLimits_data()
+    {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QString>("verdict");  // the verdict's start
+        QTest::addColumn<int>("line");
+        QTest::addColumn<int>("moves");  // in the film, -1 for none made
+        QTest::newRow("indentation") << "def hanoi(n, source, transit, but):\npass\n"
+                                     << "Ligne 2 :" << 2 << -1;
+        QTest::newRow("unknown name") << "hanoy(N, 1, 2, 3)\n"
+                                      << "Ligne 1 : le nom « hanoy » n'est pas défini" << 1 << -1;
+        QTest::newRow("arguments") << "deplace(1, 2)\ndeplace(1, 2, 3)\n"
+                                   << "Ligne 2 : deplace attend 2 arguments (source, but), 3 donnés" << 2 << 1;
+        QTest::newRow("tower") << "deplace(1, 2)\ndeplace(1, 4)\n"
+                               << "Ligne 2, mouvement 2 : deplace(1, 4) est impossible : les tours sont numérotées "
+                                  "de 1 à 3."
+                               << 2 << 1;
+        QTest::newRow("recursion") << "def hanoi(n, source, transit, but):\n    hanoi(n - 1, source, but, transit)\n"
+                                      "\nhanoi(N, 1, 2, 3)\n"
+                                   << "La récursion ne s'arrête pas : hanoi s'est appelée 1 000 fois sans revenir."
+                                   << 2 << -1;
+        QTest::newRow("moves") << "while True:\n    deplace(1, 2)\n    deplace(2, 1)\n"
+                               << "Arrêté après 10 000 mouvements." << 0 << 10000;
+        QTest::newRow("steps") << "i = 0\nwhile True:\n    i += 1\n"
+                               << "Arrêté après 200 000 étapes." << 0 << -1;
+        QTest::newRow("memory") << "x = bytearray(1024 * 1024 * 1024)\n"
+                                << "Arrêté : le programme a dépassé 256 Mio de mémoire." << 0 << -1;
+    }
+    void faultsAndLimits()
+    {
+        QFETCH(QString, source);
+        QFETCH(QString, verdict);
+        QFETCH(int, line);
+        QFETCH(int, moves);
+        WindowDriver w;
+        Program p(w);
+        p.open();
+        QVERIFY(p.run(source));
+        QVERIFY2(plainSpaces(p.verdict()).startsWith(verdict), qPrintable(p.verdict()));
+        if (line)
+            QCOMPARE(p.editor()->faultLine(), line);
+        if (moves < 0) {
+            QCOMPARE(w.notebook()->currentWidget()->objectName(), QString("PageRegles"));
+            QVERIFY(!w.form->replay().pupilFilm());
+            return;
+        }
+        QVERIFY(w.form->replay().pupilFilm());
+        QCOMPARE(w.form->replay().moveCount(), std::uint32_t(moves));
+        // The longest film plays to its end: disc 1 back and forth, home again.
+        w.activate();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        QCOMPARE(w.button("AvanceUnMvt")->text(), QString("Fin"));
+        QCOMPARE(int(w.board().HAUTEUR[1]), moves % 2 ? 3 : 4);
+        QVERIFY(movementLabel(w).startsWith(QString("Mouvement %1 / %1").arg(moves) + kNbsp + ':'));
     }
 
     // A syntax error makes no move: the game by hand under way, its mode
