@@ -94,8 +94,10 @@ bool ProgramRun::readLine(const std::string &line)
             openCalls_.push_back(index);
         } else {
             step.call = openCalls_.empty() ? -1 : openCalls_.back();
-            if (step.kind == ProgramStep::Kind::Return && !openCalls_.empty())
+            if (step.kind == ProgramStep::Kind::Return && !openCalls_.empty()) {
+                steps_[static_cast<std::size_t>(openCalls_.back())].returned = index;
                 openCalls_.pop_back();
+            }
         }
         steps_.push_back(std::move(step));
         return true;
@@ -105,6 +107,7 @@ bool ProgramRun::readLine(const std::string &line)
         if (!isTower(from) || !isTower(to) || from == to || !board_.MVTPOSSIBLE(TOUR(from), TOUR(to))
             || event.integerAt("disc", board_.top(TOUR(from))) != board_.top(TOUR(from)))
             return false;
+        moveDiscs_.push_back(board_.top(TOUR(from)));
         board_.FIGDEPLACE(TOUR(from), TOUR(to));
         moves_.push_back({TOUR(from), TOUR(to)});
         moveLines_.push_back(at);
@@ -151,6 +154,8 @@ bool ProgramRun::readLine(const std::string &line)
     } else if (how == "error") {
         end(Ending::Error, errorVerdict(at, frenchPythonError(pythonError(event))), at);
         pythonLine_ = event.stringAt("py");
+        if (const JsonValue *detail = event.find("detail"); detail && detail->type == JsonValue::Type::Object)
+            faultColumn_ = static_cast<int>(detail->integerAt("col", 0));
     } else if (how == "limit") {
         const std::string what = event.stringAt("what");
         const long long count = event.integerAt("count", 0);
@@ -215,6 +220,21 @@ std::vector<int> ProgramRun::callsInProgress(std::size_t index) const
     for (int call = steps_[index].call; call >= 0; call = steps_[static_cast<std::size_t>(call)].caller)
         calls.insert(calls.begin(), call);
     return calls;
+}
+
+std::string programCallText(const ProgramStep &call, int line)
+{
+    std::string text = call.function + '(';
+    for (std::size_t i = 0; i < call.arguments.size(); ++i)
+        text += (i ? ", " : "") + call.arguments[i].name + " = " + call.arguments[i].value;
+    return text + "), ligne " + std::to_string(line);
+}
+
+std::string programMoveText(int line, MVT move, DISQUE disc)
+{
+    const std::string from = std::to_string(move.T1), to = std::to_string(move.T2);
+    return "Ligne " + std::to_string(line) + "\u00a0: deplace(" + from + ", " + to + ")\u00a0: disque "
+           + std::to_string(disc) + ", Tour " + from + " --> Tour " + to + '.';
 }
 
 }  // namespace hanoi

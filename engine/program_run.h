@@ -40,6 +40,7 @@ struct ProgramStep {
     std::size_t movesAfter = 0;   // once it is over: one more when its line moved a disc
     int call = -1;    // the index in steps() of the Call step of the function at work (-1: module level)
     int caller = -1;  // for a Call step, the call it was made from (-1: module level)
+    int returned = -1;  // for a Call step, the index of its Return step (-1: none yet)
 };
 
 class ProgramRun {
@@ -63,8 +64,9 @@ public:
     bool solved() const;
 
     const std::vector<MVT> &moves() const { return moves_; }
-    // The line of each move, in order.
+    // The line of each move, and the disc it moved, in order.
     const std::vector<int> &moveLines() const { return moveLines_; }
+    const std::vector<DISQUE> &moveDiscs() const { return moveDiscs_; }
     // The board after the moves so far.
     const Board &board() const { return board_; }
 
@@ -77,6 +79,8 @@ public:
     std::string pythonLine() const { return pythonLine_; }
     // The program's line at fault, 0 if none.
     int faultLine() const { return faultLine_; }
+    // For a syntax error, the column Python points at (from 1), 0 if none.
+    int faultColumn() const { return faultColumn_; }
 
     const std::vector<ProgramStep> &steps() const { return steps_; }
     // The Call steps in progress at step `index`, outermost first.
@@ -90,6 +94,7 @@ private:
     Board board_;
     std::vector<MVT> moves_;
     std::vector<int> moveLines_;
+    std::vector<DISQUE> moveDiscs_;
     std::vector<ProgramStep> steps_;
     std::vector<int> openCalls_;
     std::string output_;
@@ -97,6 +102,15 @@ private:
     std::string verdict_;
     std::string pythonLine_;
     int faultLine_ = 0;
+    int faultColumn_ = 0;
 };
+
+// A call in progress as the stack of calls shows it: "hanoi(n = 2, source =
+// 1, transit = 3, but = 2), ligne 5", `line` the line at work in it.
+std::string programCallText(const ProgramStep &call, int line);
+
+// What a line that moved a disc did: "Ligne 6 : deplace(1, 3) : disque 2,
+// Tour 1 --> Tour 3." (UTF-8, a no-break space before each colon).
+std::string programMoveText(int line, MVT move, DISQUE disc);
 
 }  // namespace hanoi

@@ -4,6 +4,7 @@
 #include "film.h"
 #include "french_numbers.h"
 #include "json_value.h"
+#include "program_navigation.h"
 #include "program_run.h"
 #include "program_verdict.h"
 
@@ -145,6 +146,79 @@ TEST(ProgramRunTest, theInnermostCallsInProgressAtTheFirstMove)
     }
 }
 
+TEST(ProgramRunTest, theTextsOfTheStackAndOfAMove)
+{
+    ProgramRun run(3);
+    feed(run, "refused");
+    // The refused run's one move: disc 1 from Tour 1 to Tour 3, at line 6,
+    // three calls deep.
+    ASSERT_EQ(run.moveDiscs(), std::vector<hanoi::DISQUE>{1});
+    EXPECT_EQ(hanoi::programMoveText(run.moveLines()[0], run.moves()[0], run.moveDiscs()[0]),
+              "Ligne 6\u00a0: deplace(1, 3)\u00a0: disque 1, Tour 1 --> Tour 3.");
+    const auto &steps = run.steps();
+    std::size_t moving = 0;
+    while (steps[moving].movesAfter == 0)
+        ++moving;
+    const std::vector<int> open = run.callsInProgress(moving);
+    ASSERT_EQ(open.size(), 3u);
+    EXPECT_EQ(hanoi::programCallText(steps[static_cast<std::size_t>(open[0])], 4),
+              "hanoi(n = 3, source = 1, transit = 2, but = 3), ligne 4");
+    EXPECT_EQ(hanoi::programCallText(steps[static_cast<std::size_t>(open[2])], steps[moving].line),
+              "hanoi(n = 1, source = 1, transit = 2, but = 3), ligne 6");
+}
+
+TEST(ProgramNavigationTest, overAndOutOfThePupilsCalls)
+{
+    ProgramRun run(3);
+    feed(run, "correct");
+    const auto &steps = run.steps();
+    const std::size_t last = steps.size() - 1;
+    // 0: line 2 (def), 1: line 9, 2: call hanoi(3, ...), 3: line 3, 4: line 4,
+    // 5: call hanoi(2, ...).
+    ASSERT_EQ(steps[2].kind, ProgramStep::Kind::Call);
+    ASSERT_EQ(steps[5].kind, ProgramStep::Kind::Call);
+    ASSERT_EQ(steps[5].depth, 2);
+    const std::size_t outer = static_cast<std::size_t>(steps[2].returned);
+    const std::size_t inner = static_cast<std::size_t>(steps[5].returned);
+    ASSERT_EQ(steps[outer].kind, ProgramStep::Kind::Return);
+    EXPECT_EQ(steps[outer].depth, 1);
+    EXPECT_EQ(outer + 1, last);  // then print("fini")
+    EXPECT_EQ(steps[inner].depth, 2);
+
+    using hanoi::programStepOut;
+    using hanoi::programStepOutBack;
+    using hanoi::programStepOver;
+    using hanoi::programStepOverBack;
+    EXPECT_EQ(programStepOver(steps, 1), outer);  // the line that calls hanoi(3, ...)
+    EXPECT_EQ(programStepOver(steps, 4), inner);
+    EXPECT_EQ(programStepOver(steps, 3), 4u);
+    EXPECT_EQ(programStepOver(steps, last), std::nullopt);
+    EXPECT_EQ(programStepOut(steps, 3), outer);
+    EXPECT_EQ(programStepOut(steps, inner), outer);
+    EXPECT_EQ(programStepOut(steps, 0), last);
+    EXPECT_EQ(programStepOverBack(steps, outer), 1u);
+    EXPECT_EQ(programStepOverBack(steps, 4), 3u);
+    EXPECT_EQ(programStepOverBack(steps, 0), std::nullopt);
+    EXPECT_EQ(programStepOutBack(steps, 4), 2u);
+    EXPECT_EQ(programStepOutBack(steps, 5), 2u);
+    EXPECT_EQ(programStepOutBack(steps, 2), 0u);
+    // Back over undoes over, wherever over jumps a call.
+    for (std::size_t i = 0; i + 1 < steps.size(); ++i) {
+        const auto over = programStepOver(steps, i);
+        ASSERT_TRUE(over);
+        if (steps[i + 1].kind == ProgramStep::Kind::Call) {
+            EXPECT_EQ(programStepOverBack(steps, *over), i) << i;
+        }
+    }
+
+    // A recursion that never returned ends at the last step.
+    ProgramRun endless(3, hanoi::ProgramLimits{10000, 200000, 10, 256, 6});
+    feed(endless, "endless");
+    const auto &deep = endless.steps();
+    EXPECT_EQ(programStepOut(deep, 3), deep.size() - 1);
+    EXPECT_EQ(programStepOver(deep, 1), deep.size() - 1);
+}
+
 TEST(ProgramRunTest, recordedFaultsAreSaidWhereTheyHappen)
 {
     struct Case {
@@ -187,6 +261,8 @@ TEST(ProgramRunTest, recordedFaultsAreSaidWhereTheyHappen)
         EXPECT_EQ(run.verdict(), c.verdict) << c.name;
         EXPECT_EQ(run.pythonLine(), c.python) << c.name;
         EXPECT_FALSE(run.solved() && c.ending != ProgramRun::Ending::Done) << c.name;
+        // Python points after "def hanoi(n, source, transit, but)".
+        EXPECT_EQ(run.faultColumn(), std::string(c.name) == "colon" ? 35 : 0) << c.name;
     }
 }
 

@@ -54,11 +54,21 @@ naming the kind. The program's print and sys.stderr are captured and sent as
 
 Steps are events of the program's own file only: the module's own call and
 return are not events, nor anything inside deplace, imported modules or
-comprehensions' frames (their lines count as the enclosing function's).
+comprehensions' and class bodies' frames (their lines count as the
+enclosing function's).
 The runner ends itself with os._exit after its last line, so that nothing
 the program left (threads, finalizers) runs after it.
+
+Limits: moves, steps and depth are counted here; time by an alarm and a
+check every 256 steps; memory by RLIMIT_AS (a MemoryError). Code that no
+signal interrupts (a loop inside one C function) is ended by the
+processor-time limit, seconds + 2, which kills the process without a last
+line: the window keeps a timer of its own. Exit status: 0 after the last
+line, 2 for a request it cannot read (nothing on stdout, a line on stderr),
+1 when the window has gone.
 """
 
+import builtins
 import json
 import os
 import re
@@ -76,6 +86,7 @@ except ImportError:  # not on Windows
 
 FILENAME = "<programme>"
 HIDDEN_FRAMES = {"<listcomp>", "<dictcomp>", "<setcomp>", "<genexpr>"}
+CO_NEWLOCALS = 0x02
 OUT_CHUNK = 8 * 1024
 OUT_BUDGET = 1024 * 1024
 OUT_TAIL = 64 * 1024
@@ -84,9 +95,11 @@ FLUSH_SECONDS = 0.1
 
 
 class State:
-    def __init__(self, request, protocol_fd):
-        self.fd = protocol_fd
+    def __init__(self, request):
+        self.fd = None  # the protocol's descriptor
         self.n = int(request["n"])
+        if not 0 <= self.n <= 64:
+            raise ValueError("n")
         self.max_moves = int(request.get("moves", 10000))
         self.max_steps = int(request.get("steps", 200000))
         self.seconds = int(request.get("seconds", 10))
@@ -116,23 +129,28 @@ def write_raw(data):
     while view:
         try:
             written = os.write(st.fd, view)
-        except BrokenPipeError:
+        except OSError:  # the window is gone
             os._exit(1)
         view = view[written:]
 
 
 def flush():
+    # An alarm that would end the run while lines are being written waits
+    # for them (see on_alarm), so that none is lost or cut.
+    was_writing = st.writing
+    st.writing = True
     if st.buf:
         data = "".join(st.buf).encode("ascii")
         st.buf = []
         st.buf_size = 0
         write_raw(data)
     st.last_flush = time.monotonic()
+    st.writing = was_writing
+    if not was_writing:
+        end_if_deferred()
 
 
 def write_line(text):
-    # A signal that would end the run while a line is half written waits
-    # for the line (see on_alarm).
     st.writing = True
     st.buf.append(text)
     st.buf.append("\n")
@@ -140,10 +158,14 @@ def write_line(text):
     if st.buf_size >= FLUSH_BYTES:
         flush()
     st.writing = False
+    end_if_deferred()
+
+
+def end_if_deferred():
     if st.deferred is not None:
         what, count = st.deferred
         st.deferred = None
-        finish_limit(what, count, 0)
+        finish_limit(what, count, program_line())
 
 
 def send_output():
@@ -268,18 +290,18 @@ def short_repr(value):
         return "?"
 
 
-def step(text_without_end):
-    """Writes one step, counting it against the limits."""
+def step(line, text):
+    """Writes one step of `line`, counting it against the limits."""
     if st.steps >= st.max_steps:
-        finish_limit("steps", st.max_steps, 0)
+        finish_limit("steps", st.max_steps, line)
     st.steps += 1
     if st.out_pending:
         send_output()
-    write_line(text_without_end)
+    write_line(text)
     if st.steps & 255 == 0:
         now = time.monotonic()
         if now >= st.deadline:
-            finish_limit("time", st.seconds, 0)
+            finish_limit("time", st.seconds, line)
         if now - st.last_flush >= FLUSH_SECONDS:
             flush()
 
@@ -293,14 +315,17 @@ def make_tracer(module_code):
     def traced_line(frame, event, arg):
         if event == "line":
             name, depth = where()
-            step('{"e":"line","l":%d,"f":%s,"d":%d,"m":%d}' % (frame.f_lineno, name, depth, st.moves))
+            line = frame.f_lineno
+            step(line, '{"e":"line","l":%d,"f":%s,"d":%d,"m":%d}' % (line, name, depth, st.moves))
         return traced_line
 
     def tracer(frame, event, arg):
         code = frame.f_code
         if code.co_filename != FILENAME:
             return None
-        if code is module_code or code.co_name in HIDDEN_FRAMES:
+        # The module, class bodies (no locals of their own) and
+        # comprehensions are not calls: their lines count as the caller's.
+        if code is module_code or not code.co_flags & CO_NEWLOCALS or code.co_name in HIDDEN_FRAMES:
             return traced_line
         calls = st.active.get(code, 0) + 1
         if calls > st.max_depth:
@@ -316,15 +341,17 @@ def make_tracer(module_code):
         count += bool(code.co_flags & 0x04) + bool(code.co_flags & 0x08)  # *args, **kwargs
         values = frame.f_locals
         arguments = [[param, short_repr(values.get(param))] for param in code.co_varnames[:count]]
-        step('{"e":"call","l":%d,"f":%s,"d":%d,"m":%d,"a":%s}'
+        step(code.co_firstlineno, '{"e":"call","l":%d,"f":%s,"d":%d,"m":%d,"a":%s}'
              % (code.co_firstlineno, name, depth, st.moves, json.dumps(arguments, separators=(",", ":"))))
         stack.append((name, depth))
 
         def traced_function(frame, event, arg):
             if event == "line":
-                step('{"e":"line","l":%d,"f":%s,"d":%d,"m":%d}' % (frame.f_lineno, name, depth, st.moves))
+                line = frame.f_lineno
+                step(line, '{"e":"line","l":%d,"f":%s,"d":%d,"m":%d}' % (line, name, depth, st.moves))
             elif event == "return":
-                step('{"e":"return","l":%d,"f":%s,"d":%d,"m":%d}' % (frame.f_lineno, name, depth, st.moves))
+                line = frame.f_lineno
+                step(line, '{"e":"return","l":%d,"f":%s,"d":%d,"m":%d}' % (line, name, depth, st.moves))
                 st.active[code] -= 1
                 if stack:
                     stack.pop()
@@ -351,6 +378,17 @@ def function_parameters(name, program_globals):
     return list(code.co_varnames[:code.co_argcount])
 
 
+def error_line(error):
+    """The program's innermost line in the error's traceback, 0 if none."""
+    line = 0
+    tb = error.__traceback__
+    while tb is not None:
+        if tb.tb_frame.f_code.co_filename == FILENAME:
+            line = tb.tb_lineno
+        tb = tb.tb_next
+    return line
+
+
 def error_event(error, program_globals):
     kind = type(error).__name__
     python_line = traceback.format_exception_only(type(error), error)[-1].strip()
@@ -361,11 +399,7 @@ def error_event(error, program_globals):
             line = error.lineno or 0
         detail = {"msg": str(error.msg), "col": error.offset or 0}
     else:
-        tb = error.__traceback__
-        while tb is not None:
-            if tb.tb_frame.f_code.co_filename == FILENAME:
-                line = tb.tb_lineno
-            tb = tb.tb_next
+        line = error_line(error)
     if isinstance(error, NameError):
         name = getattr(error, "name", None)
         if not name:
@@ -432,24 +466,24 @@ def main():
         source = request["source"]
         if not isinstance(source, str):
             raise ValueError("source")
-    except (ValueError, KeyError, TypeError) as problem:
+        st = State(request)
+    except (ValueError, KeyError, TypeError, AttributeError) as problem:
         sys.stderr.write("pilorine_runner: bad request: %s\n" % problem)
         sys.exit(2)
 
     # The protocol keeps a descriptor of its own; the program's 0 and 1 lead
     # nowhere (2 stays, for Python's own fatal messages), and input() meets
     # the end at once.
-    protocol_fd = os.dup(1)
+    st.fd = os.dup(1)
     null = os.open(os.devnull, os.O_RDWR)
     for fd in (0, 1):
         os.dup2(null, fd)
     os.close(null)
-    st = State(request, protocol_fd)
     sys.stdin = open(os.devnull, "r")
     sys.stdout = sys.stderr = Capture()
 
     write_line(json.dumps({"e": "start", "python": "%d.%d.%d" % sys.version_info[:3]}, separators=(",", ":")))
-    program_globals = {"__name__": "__main__", "__builtins__": __builtins__, "deplace": deplace, "N": st.n}
+    program_globals = {"__name__": "__main__", "__builtins__": builtins, "deplace": deplace, "N": st.n}
     try:
         with warnings.catch_warnings():
             warnings.simplefilter("ignore")
@@ -464,10 +498,10 @@ def main():
         sys.settrace(None)
     except SystemExit:
         sys.settrace(None)
-    except MemoryError:
+    except MemoryError as error:
         sys.settrace(None)
         program_globals.clear()
-        finish_limit("memory", st.mebibytes, 0)
+        finish_limit("memory", st.mebibytes, error_line(error))
     except BaseException as error:
         sys.settrace(None)
         finish(error_event(error, program_globals))

@@ -114,6 +114,14 @@ class EventsTest(unittest.TestCase):
             else:
                 self.assertEqual(s["d"], depth)
 
+    def test_class_bodies_and_comprehensions_are_not_calls(self):
+        source = "class Tour:\n    hauteur = 0\n\ncarres = [k * k for k in range(3)]\n"
+        events, _ = run(source)
+        steps = [e for e in events if e["e"] in ("line", "call", "return")]
+        self.assertTrue(steps)
+        self.assertEqual({(s["e"], s["f"], s["d"]) for s in steps}, {("line", "", 0)})
+        self.assertEqual({s["l"] for s in steps}, {1, 2, 4})
+
     def test_the_program_cannot_write_on_the_protocol(self):
         source = (
             "import os, sys\n"
@@ -140,9 +148,17 @@ class EventsTest(unittest.TestCase):
         self.assertEqual(outs[-1]["skipped"] + shown, 3000000 + len("la fin\n"))
         self.assertTrue(outs[-1]["text"].endswith("la fin\n"))
 
+    def test_the_runners_text_given_on_the_command_line_runs_the_same(self):
+        text = pathlib.Path(RUNNER).read_text(encoding="utf-8")
+        request = json.dumps({"n": 2, "source": HANOI}).encode()
+        done = subprocess.run([sys.executable, "-I", "-c", text], input=request, capture_output=True, timeout=30)
+        events = [json.loads(line) for line in done.stdout.decode("ascii").splitlines()]
+        self.assertEqual(events, run(HANOI, n=2)[0])
+
     def test_input_meets_the_end_without_waiting(self):
         # stdin left open, as the window may leave it.
-        child = subprocess.Popen([sys.executable, "-I", RUNNER], stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        child = subprocess.Popen([sys.executable, "-I", RUNNER],
+                                 stdin=subprocess.PIPE, stdout=subprocess.PIPE)
         child.stdin.write(json.dumps({"n": 3, "source": "x = input()\n"}).encode() + b"\n")
         child.stdin.flush()
         try:
@@ -151,6 +167,17 @@ class EventsTest(unittest.TestCase):
             child.kill()
         end = json.loads(out.decode().splitlines()[-1])
         self.assertEqual((end["how"], end["kind"], end["l"]), ("error", "EOFError", 1))
+
+
+class RequestTest(unittest.TestCase):
+    def test_a_bad_request_writes_nothing_on_the_protocol(self):
+        for request in (b"", b"nope\n", b"[1]\n", b'{"source": ""}\n', b'{"n": 3, "source": 5}\n',
+                        b'{"n": "x", "source": ""}\n', b'{"n": 3, "source": "", "moves": "a"}\n'):
+            with self.subTest(request=request):
+                done = subprocess.run([sys.executable, "-I", RUNNER], input=request, capture_output=True, timeout=30)
+                self.assertEqual(done.returncode, 2)
+                self.assertEqual(done.stdout, b"")
+                self.assertIn(b"bad request", done.stderr)
 
 
 class RefusedMovesTest(unittest.TestCase):
@@ -218,13 +245,16 @@ class ErrorsTest(unittest.TestCase):
 class LimitsTest(unittest.TestCase):
     def test_a_recursion_that_does_not_stop_is_stopped_before_pythons_own_limit(self):
         source = "def hanoi(n, source, transit, but):\n    hanoi(n - 1, source, but, transit)\n\nhanoi(N, 1, 2, 3)\n"
+
         events, _ = run(source)
-        self.assertEqual(end_of(events), {"e": "end", "how": "limit", "what": "depth", "f": "hanoi",
-                                          "count": 1000, "l": 2})
+        expected = {"e": "end", "how": "limit", "what": "depth", "f": "hanoi", "count": 1000, "l": 2}
+        self.assertEqual(end_of(events), expected)
         self.assertEqual(len([e for e in events if e["e"] == "call"]), 1000)
 
     def test_a_deep_recursion_under_the_limit_runs_to_its_end(self):
-        source = "def f(k):\n    return 0 if k == 0 else f(k - 1)\n\ndef g(k):\n    return f(999) if k == 0 else g(k - 1)\n\ng(999)\n"
+        # Two functions 999 calls deep each: past Python's own default limit.
+        source = ("def f(k):\n    return 0 if k == 0 else f(k - 1)\n\n"
+                  "def g(k):\n    return f(999) if k == 0 else g(k - 1)\n\ng(999)\n")
         events, _ = run(source)
         self.assertEqual(end_of(events)["how"], "done")
 
