@@ -461,6 +461,14 @@ private slots:
         WindowDriver w;
         Program p(w);
         p.open();
+        // A Python that cannot start: the run ends there, and says so.
+        p.window->process()->usePython("/nonexistent/python3");
+        QVERIFY(p.run("deplace(1, 2)\n"));
+        QVERIFY(!p.verdict().isEmpty());
+        QVERIFY(p.verdict() != QString("Exécution…"));
+        QVERIFY(p.button("BoutonExecuterProgramme")->isEnabled());
+        QVERIFY(!w.form->replay().pupilFilm());
+
         p.window->process()->usePython({});
         p.window->run();
         QApplication::processEvents();

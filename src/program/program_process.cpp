@@ -68,6 +68,8 @@ void ProgramProcess::start(hanoi::DISQUE n, const QString &source, const hanoi::
     // what runs. The runner is given on the command line (16 KB, well below
     // Windows' 32 K characters), so nothing is written to disc.
     child_->start(python_, {QStringLiteral("-I"), QStringLiteral("-c"), runnerSource()});
+    if (!child_)
+        return;  // it could not start: the run has ended, its verdict said
     QByteArray request = QByteArray::fromStdString(hanoi::programRequest(n, source.toStdString(), limits));
     request += '\n';
     child_->write(request);
