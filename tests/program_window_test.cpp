@@ -19,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 
 #include <algorithm>
@@ -510,6 +511,32 @@ private slots:
         e->undo();
         QCOMPARE(e->toPlainText(), QString("    def f(x):\n        if x:\n            pass\n        y"));
         QVERIFY(e->lineNumberWidth() > 0);
+    }
+
+    // Python's colours: a keyword, a string with "#" in it, and the comment
+    // after it, each in a colour of its own; the code between them plain.
+    void editorColoursPython()
+    {
+        WindowDriver w;
+        Program p(w);
+        p.open();
+        ProgramEditor *e = p.editor();
+        const QString line = "if x: print('#1')  # fin";
+        e->setPlainText(line);
+        const QTextBlock block = e->document()->firstBlock();
+        const auto colourAt = [&](int column) {
+            for (const QTextLayout::FormatRange &r : block.layout()->formats())
+                if (column >= r.start && column < r.start + r.length)
+                    return r.format.foreground().color();
+            return QColor();
+        };
+        const QColor keyword = colourAt(int(line.indexOf("if")));
+        const QColor string = colourAt(int(line.indexOf("'#1'")) + 1);
+        const QColor comment = colourAt(int(line.indexOf("# fin")));
+        QVERIFY(keyword.isValid() && string.isValid() && comment.isValid());
+        QVERIFY(keyword != string && string != comment && keyword != comment);
+        QCOMPARE(colourAt(int(line.indexOf("'#1'")) + 1), colourAt(int(line.indexOf("'#1'")) + 3));
+        QVERIFY(!colourAt(int(line.indexOf("x"))).isValid());
     }
 };
 
