@@ -104,15 +104,17 @@ bool ProgramRun::readLine(const std::string &line)
     }
     if (kind == "move") {
         const long long from = event.integerAt("s"), to = event.integerAt("t");
-        if (!isTower(from) || !isTower(to) || from == to || !board_.MVTPOSSIBLE(TOUR(from), TOUR(to))
+        // A move is made by a line of the program, always a step before it.
+        if (steps_.empty() || !isTower(from) || !isTower(to) || from == to
+            || !board_.MVTPOSSIBLE(TOUR(from), TOUR(to))
             || event.integerAt("disc", board_.top(TOUR(from))) != board_.top(TOUR(from)))
             return false;
         moveDiscs_.push_back(board_.top(TOUR(from)));
         board_.FIGDEPLACE(TOUR(from), TOUR(to));
         moves_.push_back({TOUR(from), TOUR(to)});
         moveLines_.push_back(at);
-        if (!steps_.empty())
-            steps_.back().movesAfter = moves_.size();
+        steps_.back().movesAfter = moves_.size();
+        moveSteps_.push_back(steps_.size() - 1);
         return true;
     }
     if (kind == "out") {

@@ -67,6 +67,8 @@ public:
     // The line of each move, and the disc it moved, in order.
     const std::vector<int> &moveLines() const { return moveLines_; }
     const std::vector<DISQUE> &moveDiscs() const { return moveDiscs_; }
+    // The index in steps() of the step whose line made each move.
+    const std::vector<std::size_t> &moveSteps() const { return moveSteps_; }
     // The board after the moves so far.
     const Board &board() const { return board_; }
 
@@ -95,6 +97,7 @@ private:
     std::vector<MVT> moves_;
     std::vector<int> moveLines_;
     std::vector<DISQUE> moveDiscs_;
+    std::vector<std::size_t> moveSteps_;
     std::vector<ProgramStep> steps_;
     std::vector<int> openCalls_;
     std::string output_;

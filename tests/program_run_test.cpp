@@ -121,6 +121,9 @@ TEST(ProgramRunTest, aCorrectProgramIsTheSolutionWithItsSteps)
     EXPECT_EQ(calls, 15);  // 2^(n+1) - 1: the calls with n = 0 included
     EXPECT_EQ(returns, 15);
     EXPECT_EQ(movingLines, 7u);
+    ASSERT_EQ(run.moveSteps().size(), 7u);
+    for (std::size_t k = 0; k < 7; ++k)
+        EXPECT_EQ(steps[run.moveSteps()[k]].movesAfter, k + 1);
     EXPECT_EQ(steps.back().kind, ProgramStep::Kind::Line);
     EXPECT_EQ(steps.back().line, 10);  // print("fini")
 }
@@ -368,6 +371,7 @@ TEST(ProgramRunTest, limitsAndStops)
     EXPECT_EQ(late.verdict(), "Arr\u00eat\u00e9 apr\u00e8s 3\u00a0s.");
 
     ProgramRun crashed(3);
+    ASSERT_TRUE(crashed.readLine(R"({"e":"line","l":1,"f":"","d":0,"m":0})"));
     ASSERT_TRUE(crashed.readLine(R"({"e":"move","l":1,"k":1,"disc":1,"s":1,"t":3})"));
     crashed.childEnded(-1, true);
     EXPECT_EQ(crashed.ending(), ProgramRun::Ending::Crashed);
@@ -378,6 +382,8 @@ TEST(ProgramRunTest, limitsAndStops)
 TEST(ProgramRunTest, whatIsNotTheRunnersIsIgnored)
 {
     ProgramRun run(2);
+    EXPECT_FALSE(run.readLine(R"({"e":"move","l":1,"k":1,"disc":1,"s":1,"t":3})"));  // before any step
+    ASSERT_TRUE(run.readLine(R"({"e":"line","l":1,"f":"","d":0,"m":0})"));
     for (const char *line : {"", "not json", "{\"e\":\"line\"", "[1,2]", R"({"e":"unknown"})",
                              R"({"e":"move","l":1,"k":1,"disc":2,"s":1,"t":3})",  // disc 1 is on top
                              R"({"e":"move","l":1,"k":1,"disc":1,"s":1,"t":4})",
@@ -385,7 +391,7 @@ TEST(ProgramRunTest, whatIsNotTheRunnersIsIgnored)
         EXPECT_FALSE(run.readLine(line)) << line;
     EXPECT_FALSE(run.finished());
     EXPECT_TRUE(run.moves().empty());
-    EXPECT_TRUE(run.steps().empty());
+    EXPECT_EQ(run.steps().size(), 1u);
 }
 
 TEST(ProgramRunTest, outputKeepsWhatWasPrintedAndSaysWhatWasLeftOut)
