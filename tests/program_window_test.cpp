@@ -334,6 +334,10 @@ private slots:
         QVERIFY(p.run("def hanoi(n, source, transit, but)\n    pass\n\nhanoi(N, 1, 2, 3)\n"));
         QVERIFY2(p.verdict().startsWith("Ligne 1"), qPrintable(p.verdict()));
         QCOMPARE(p.editor()->faultLine(), 1);
+        // F8: the cursor where Python points, past the ")" that wants its ":".
+        QVERIFY(p.editor()->goToFaultLine());
+        QCOMPARE(p.editor()->textCursor().blockNumber(), 0);
+        QCOMPARE(p.editor()->textCursor().positionInBlock(), 34);
         QCOMPARE(w.notebook()->currentWidget()->objectName(), QString("PageManuel"));
         QCOMPARE(w.board().HAUTEUR, before.HAUTEUR);
         QCOMPARE(w.board().PLANCHE, before.PLANCHE);

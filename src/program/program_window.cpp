@@ -252,7 +252,7 @@ void ProgramWindow::showVerdict()
     const QString verdict = QString::fromStdString(r.verdict());
     const QString python = QString::fromStdString(r.pythonLine());
     setMessage(python.isEmpty() ? verdict : verdict + '\n' + python);
-    EditeurProgramme->markFaultLine(r.faultLine());
+    EditeurProgramme->markFaultLine(r.faultLine(), r.faultColumn());
     if (!r.moves().empty())
         emit filmMade(process_->discs(), r.moves());
     // A verdict sent right after "Exécution…" cuts it off before a screen
