@@ -64,8 +64,9 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # Library dependencies computed from the binary by dpkg-shlibdeps.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Not linked, but needed to open a window and to show Qt's texts in French.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+# Not linked, but needed to open a window and to show Qt's texts in French;
+# python3 runs the pupil's program.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, python3")
 # Recommended: Qt's French texts, a fixed-pitch font, and Qt's Wayland
 # platform, so that the window opens natively on a Wayland desktop rather
 # than through XWayland.

@@ -1,5 +1,7 @@
 #include "execution_trace.h"
 
+#include "board.h"
+
 namespace hanoi {
 
 CodeLines linesOf(Instruction kind, DISQUE m)
@@ -37,6 +39,7 @@ MVT moveOf(const TraceStep &step)
 void ExecutionTrace::record(DISQUE n)
 {
     n_ = n;
+    movesOnly_ = false;
     steps_.clear();
     movePositions_.clear();
     if (n > 0) {
@@ -47,6 +50,24 @@ void ExecutionTrace::record(DISQUE n)
     movePositions_.push_back(0);
     if (n > 0)
         run({n, 1, 2, 3}, 0);
+}
+
+void ExecutionTrace::recordMoves(DISQUE n, const std::vector<MVT> &moves)
+{
+    record(0);
+    n_ = n;
+    movesOnly_ = true;
+    steps_.reserve(moves.size() + 1);
+    movePositions_.reserve(moves.size() + 1);
+    Board board;
+    board.N = n;
+    board.EMPILE();
+    for (const MVT &m : moves) {
+        const DISQUE disc = board.top(m.T1);
+        board.FIGDEPLACE(m.T1, m.T2);
+        const auto other = TOUR(6 - m.T1 - m.T2);
+        add(Instruction::Move, {disc, m.T1, other, m.T2}, 0, std::uint32_t(steps_.size()));
+    }
 }
 
 void ExecutionTrace::add(Instruction kind, const HanoiCall &call, std::uint8_t depth,

@@ -65,6 +65,15 @@ public:
     // The run of hanoi(n, 1, 2, 3), for 0 <= n <= NMAX, from scratch.
     void record(DISQUE n);
 
+    // A run known only by its moves (a pupil's program), from n discs on
+    // tower 1: position k is move k, a Move step whose call carries that
+    // move's disc from its source to its but (so moveOf() gives the move
+    // and call.n the disc). It has no calls: depth 0, no Entry nor End.
+    // The moves must be legal from the full tower on tower 1.
+    void recordMoves(DISQUE n, const std::vector<MVT> &moves);
+    // Whether this run was recorded by recordMoves().
+    bool movesOnly() const { return movesOnly_; }
+
     DISQUE discs() const { return n_; }
 
     // The last position: 5 * 2^n - 6 instructions for n >= 1.
@@ -92,6 +101,7 @@ private:
     void add(Instruction kind, const HanoiCall &call, std::uint8_t depth, std::uint32_t entry);
 
     DISQUE n_ = 0;
+    bool movesOnly_ = false;
     std::vector<TraceStep> steps_;
     std::vector<std::uint32_t> movePositions_;
 };

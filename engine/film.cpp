@@ -9,6 +9,17 @@ void Film::record(DISQUE n)
     PTMVT = 0;
 }
 
+void Film::recordMoves(const std::vector<MVT> &moves)
+{
+    NBMVT = 0;
+    for (const MVT &m : moves) {
+        if (NBMVT == FILM_CAPACITY)
+            break;
+        MVTDEPLACE(m.T1, m.T2);
+    }
+    PTMVT = 0;
+}
+
 void Film::MVTDEPLACE(TOUR T1, TOUR T2)
 {
     ++NBMVT;

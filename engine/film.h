@@ -6,11 +6,15 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 namespace hanoi {
 
-// 2^NMAX - 1: the length of the solution for a full tower.
-constexpr std::uint32_t FILM_CAPACITY = solutionLength(NMAX);
+// The longest film: a pupil's program is stopped at its 10,000th move (the
+// solution for a full tower, 2^NMAX - 1, has 511).
+constexpr std::uint32_t PUPIL_FILM_CAPACITY = 10000;
+constexpr std::uint32_t FILM_CAPACITY = PUPIL_FILM_CAPACITY;
+static_assert(solutionLength(NMAX) <= FILM_CAPACITY);
 
 class Film {
 public:
@@ -25,6 +29,10 @@ public:
     // Records the solution for n discs from tower 1 to tower 3, from scratch,
     // and rewinds the cursor.
     void record(DISQUE n);
+
+    // Records the moves a pupil's program made (the first FILM_CAPACITY of
+    // them), from scratch, and rewinds the cursor.
+    void recordMoves(const std::vector<MVT> &moves);
 
     // Appends one move to the film.
     void MVTDEPLACE(TOUR T1, TOUR T2);

@@ -1,11 +1,21 @@
 #include "replay_cursor.h"
 
+#include <algorithm>
+
 namespace hanoi {
 
 void ReplayCursor::record(DISQUE n)
 {
     film_.record(n);
     trace_.record(n);
+    instruction_ = 0;
+}
+
+void ReplayCursor::recordMoves(DISQUE n, const std::vector<MVT> &moves)
+{
+    const std::vector<MVT> kept(moves.begin(), moves.begin() + std::min<std::size_t>(moves.size(), FILM_CAPACITY));
+    film_.recordMoves(kept);
+    trace_.recordMoves(n, kept);
     instruction_ = 0;
 }
 

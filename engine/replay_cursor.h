@@ -8,6 +8,7 @@
 #include "types.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace hanoi {
 
@@ -20,6 +21,11 @@ public:
     // Records the solution for n discs and the run that records it, and
     // stands before the first call. The board is the caller's to restack.
     void record(DISQUE n);
+
+    // Records the moves of a pupil's program (legal from n discs on tower
+    // 1, at most FILM_CAPACITY), each a position of its own, and stands at
+    // the start. The board is the caller's to restack.
+    void recordMoves(DISQUE n, const std::vector<MVT> &moves);
 
     // Back to position 0 without touching the board, which the caller has
     // restacked (a new game by hand). Says whether it moved.

@@ -32,7 +32,7 @@ fi
 
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins; do
+for lib in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 qt6-qpa-plugins python3; do
     echo "$depends" | grep -q "\\b$lib\\b" || { echo "not declared: $lib"; status=1; }
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)

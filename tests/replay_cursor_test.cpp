@@ -90,3 +90,49 @@ TEST(ReplayCursor, NoOpsChangeNothing)
     EXPECT_EQ(c.film().PTMVT, 0u);
     EXPECT_EQ(c.instruction(), 0u);
 }
+
+// A pupil's program's moves: each is a position of its own, the trace says
+// which disc it carries, and the cursor plays and takes them back on the
+// board. A run longer than the old film of 511 moves keeps all its moves up
+// to the film's capacity, and no more.
+TEST(ReplayCursor, PupilMovesBecomeAFilm)
+{
+    ReplayCursor c;
+    // Two discs sent the long way round: 1->2, 1->3, 2->3, then 3->1 (disc 1 back).
+    const std::vector<hanoi::MVT> moves{{1, 2}, {1, 3}, {2, 3}, {3, 1}};
+    c.recordMoves(2, moves);
+    ASSERT_TRUE(c.trace().movesOnly());
+    ASSERT_EQ(c.film().NBMVT, 4u);
+    ASSERT_EQ(c.trace().count(), 4u);
+    const DISQUE discs[] = {0, 1, 2, 1, 1};
+    for (std::uint32_t k = 1; k <= 4; ++k) {
+        EXPECT_EQ(c.trace().positionOfMove(k), k);
+        EXPECT_EQ(c.trace().at(k).call.n, discs[k]) << "move " << k;
+        EXPECT_EQ(hanoi::moveOf(c.trace().at(k)).T1, moves[k - 1].T1);
+        EXPECT_EQ(hanoi::moveOf(c.trace().at(k)).T2, moves[k - 1].T2);
+    }
+    Board board = stackOf(2);
+    ASSERT_TRUE(c.goToMove(4, board));
+    expectBoardAt(c, board, 2);
+    EXPECT_EQ(board.HAUTEUR[1], 1);
+    EXPECT_EQ(board.HAUTEUR[3], 1);
+    ASSERT_TRUE(c.goToMove(1, board));
+    expectBoardAt(c, board, 2);
+
+    // The solution recorded again is a run with calls.
+    c.record(2);
+    EXPECT_FALSE(c.trace().movesOnly());
+    EXPECT_EQ(c.trace().count(), 5u * 4 - 6);
+
+    std::vector<hanoi::MVT> backAndForth;
+    for (std::uint32_t k = 0; k < hanoi::FILM_CAPACITY + 5; ++k)
+        backAndForth.push_back(k % 2 ? hanoi::MVT{2, 1} : hanoi::MVT{1, 2});
+    c.recordMoves(1, backAndForth);
+    ASSERT_EQ(c.film().NBMVT, hanoi::FILM_CAPACITY);
+    Board one = stackOf(1);
+    ASSERT_TRUE(c.goToMove(hanoi::FILM_CAPACITY - 1, one));
+    EXPECT_EQ(one.HAUTEUR[2], 1);  // an odd number of moves: disc 1 on tower 2
+    ASSERT_TRUE(c.goToMove(hanoi::FILM_CAPACITY, one));
+    EXPECT_EQ(one.HAUTEUR[1], 1);
+    EXPECT_FALSE(c.goToMove(hanoi::FILM_CAPACITY + 1, one));
+}

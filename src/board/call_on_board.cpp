@@ -55,7 +55,7 @@ void CallOnBoard::follow(const Replay &replay, const PlayMode &mode, const Execu
 {
     const auto update = [this, &replay, &mode, &executionShown] {
         const std::uint32_t p = replay.instruction();
-        const bool shown = executionShown.shown() && mode.mode() == PlayMode::Mode::Automatic && p > 0;
+        const bool shown = executionShown.shown() && mode.mode() == PlayMode::Mode::Automatic && p > 0 && !replay.pupilFilm();
         show(shown ? &replay.trace().at(p).call : nullptr);
     };
     connect(&replay, &Replay::changed, this, update);

@@ -277,6 +277,24 @@ void GraphWindow::catchUp()
         // Most moves only shorten or lengthen the path shown by a position.
         marks.ahead = sameGraph ? hanoi::hintPathAfter(n, marks.current, view_->marks().ahead)
                                 : hanoi::hintPath(n, marks.current);
+    } else if (mode_.mode() == PlayMode::Mode::Automatic && replay_.pupilFilm()) {
+        // A pupil's film: the path their program took, drawn as a game by
+        // hand is, as far as the replay stands.
+        if (filmRecording_ != replay_.recordings() || filmPath_.empty()) {
+            filmRecording_ = replay_.recordings();
+            hanoi::Board b;
+            b.N = n;
+            b.EMPILE();
+            filmPath_.assign(1, hanoi::indexOf(b));
+            for (std::uint32_t k = 1; k <= replay_.moveCount(); ++k) {
+                b.FIGDEPLACE(replay_.film().FILM[k].T1, replay_.film().FILM[k].T2);
+                filmPath_.push_back(hanoi::indexOf(b));
+            }
+        }
+        marks.manual = true;
+        marks.trail = &filmPath_;
+        marks.trailLength = replay_.move() + 1;
+        marks.game = 0x80000000u | filmRecording_;  // never a game by hand's number
     } else if (mode_.mode() == PlayMode::Mode::Automatic) {
         marks.automatic = true;
         marks.move = replay_.move();
@@ -290,7 +308,7 @@ void GraphWindow::catchUp()
     view_->setMarks(std::move(marks));
     LabelPosition->setText(distanceText(distance));
     view_->setAccessibleDescription("Position actuelle" + colon() + ' ' + ::positionText(board_, distance));
-    if (legendFor_ != mode_.mode() || LabelLegende->text().isEmpty()) {
+    if (legendFor_ != mode_.mode() || legendForPupil_ != replay_.pupilFilm() || LabelLegende->text().isEmpty()) {
         showLegend();
         described = false;
     }
@@ -304,6 +322,7 @@ void GraphWindow::catchUp()
 void GraphWindow::showLegend()
 {
     legendFor_ = mode_.mode();
+    legendForPupil_ = replay_.pupilFilm();
     QString shown = swatch(GraphView::kCurrentColour, "\u25cf") + " position actuelle";
     QString said = "Point rouge" + colon() + " la position actuelle";
     const auto add = [&](const QColor &colour, const char *colourName, const char *what) {
@@ -313,6 +332,8 @@ void GraphWindow::showLegend()
     if (mode_.mode() == PlayMode::Mode::Manual) {
         add(GraphView::kTrailColour, "trait violet", "vos mouvements");
         add(GraphView::kAheadColour, "trait vert", "le plus court chemin jusqu'au but");
+    } else if (mode_.mode() == PlayMode::Mode::Automatic && replay_.pupilFilm()) {
+        add(GraphView::kTrailColour, "trait violet", "les mouvements de votre programme");
     } else if (mode_.mode() == PlayMode::Mode::Automatic) {
         add(GraphView::kSolutionColour, "trait orange", "la solution r\u00e9cursive");
         add(GraphView::kMoveColour, "trait rouge", "le mouvement en cours");

@@ -93,6 +93,11 @@ private:
     QStyle *controlStyle_;
 
     PlayMode::Mode legendFor_ = PlayMode::Mode::Idle;
+    bool legendForPupil_ = false;
+    // A pupil's film's positions, from the full tower, of the replay's
+    // recording `filmRecording_`.
+    std::vector<std::uint32_t> filmPath_;
+    std::uint32_t filmRecording_ = 0;
     std::unique_ptr<hanoi::StateGraph> graph_;  // for the current disc count
     bool placed_ = false;
     bool framePending_ = false;  // placed, its frame not yet seen

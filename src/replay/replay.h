@@ -3,11 +3,13 @@
 #pragma once
 
 #include "board.h"
+#include "call_chain.h"
 #include "replay_cursor.h"
 
 #include <QObject>
 
 #include <cstdint>
+#include <vector>
 
 // Shaped like QUndoStack: the views (labels, step buttons, the execution
 // window, the guessing game) subscribe to changed() and show the position;
@@ -24,6 +26,15 @@ public:
     void record(hanoi::DISQUE n)
     {
         cursor_.record(n);
+        ++recordings_;
+        emit changed();
+    }
+    // A pupil's program made these moves: they become the film, standing at
+    // its start; the board stacked on tower 1 by the caller.
+    void recordMoves(hanoi::DISQUE n, const std::vector<hanoi::MVT> &moves)
+    {
+        cursor_.recordMoves(n, moves);
+        ++recordings_;
         emit changed();
     }
     // A game by hand starts: the board was restacked, the cursor starts again.
@@ -51,6 +62,17 @@ public:
     std::uint32_t moveCount() const { return cursor_.film().NBMVT; }
     const hanoi::Film &film() const { return cursor_.film(); }
     const hanoi::ExecutionTrace &trace() const { return cursor_.trace(); }
+    // How many films were recorded: a view that keeps what it derived from
+    // the film knows when to derive it again.
+    std::uint32_t recordings() const { return recordings_; }
+    // Whether the film is a pupil's program's: its moves, without the
+    // recursive solution's calls.
+    bool pupilFilm() const { return cursor_.trace().movesOnly(); }
+    // The disc move k (1 .. moveCount()) carries.
+    hanoi::DISQUE discOfMove(std::uint32_t k) const
+    {
+        return pupilFilm() ? trace().at(trace().positionOfMove(k)).call.n : hanoi::callChainOf(trace().discs(), k).disc;
+    }
 
 signals:
     // A step or a jump to instruction `p` was asked for, before it is made:
@@ -66,4 +88,5 @@ signals:
 private:
     hanoi::Board &board_;
     hanoi::ReplayCursor cursor_;
+    std::uint32_t recordings_ = 0;
 };

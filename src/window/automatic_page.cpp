@@ -121,8 +121,9 @@ void fitAutomaticPage(const AutomaticPage &a)
     fitRowsInWidth(steps, leftPartRight, kSideGap);
 }
 
-void showReplayOnPage(const AutomaticPage &a, DISQUE n, std::uint32_t k, std::uint32_t total)
+void showReplayOnPage(const AutomaticPage &a, const Replay &replay)
 {
+    const std::uint32_t k = replay.move(), total = replay.moveCount();
     if (k > 0)
         setStepButton(a.ReculeUnMvt, kRecule, true);
     else
@@ -132,28 +133,31 @@ void showReplayOnPage(const AutomaticPage &a, DISQUE n, std::uint32_t k, std::ui
     else
         setStepButton(a.AvanceUnMvt, "Fin", false);
 
+    // A pupil's program has its moves, not the recursive solution's calls:
+    // the jumps by calls and the execution window have nothing to show.
+    const bool calls = !replay.pupilFilm();
     QString position = QString("Mouvement %1 / %2").arg(k).arg(total);
-    QString calls;
+    QString chain;
     if (k >= 1) {
-        const hanoi::CallChain chain = hanoi::callChainOf(n, k);
+        const hanoi::MVT move = replay.film().FILM[k];
         position += colon() + QString(" disque %1, Tour %2 --> Tour %3")
-                        .arg(chain.disc)
-                        .arg(chain.move.T1)
-                        .arg(chain.move.T2);
-        calls = callChainText(n, k);
+                        .arg(replay.discOfMove(k))
+                        .arg(move.T1)
+                        .arg(move.T2);
+        if (calls)
+            chain = callChainText(replay.trace().discs(), k);
     }
     a.LabelMouvement->setText(position);
-    a.LabelAppels->setText(calls);
+    a.LabelAppels->setText(chain);
     a.LabelBloc->clear();  // a jump says what it did once it has moved
-    setEnabledKeepingFocusOnPage(a.AvanceUnAppel, k < total);
-    setEnabledKeepingFocusOnPage(a.ReculeUnAppel, k > 0);
+    setEnabledKeepingFocusOnPage(a.AvanceUnAppel, calls && k < total);
+    setEnabledKeepingFocusOnPage(a.ReculeUnAppel, calls && k > 0);
+    setEnabledKeepingFocusOnPage(a.BoutonArbre, calls);
 }
 
-void followReplayOnPage(const AutomaticPage &page, const Replay &replay, const hanoi::Board &board)
+void followReplayOnPage(const AutomaticPage &page, const Replay &replay)
 {
-    QObject::connect(&replay, &Replay::changed, page.LabelMouvement, [page, &replay, &board] {
-        showReplayOnPage(page, board.N, replay.move(), replay.moveCount());
-    });
+    QObject::connect(&replay, &Replay::changed, page.LabelMouvement, [page, &replay] { showReplayOnPage(page, replay); });
 }
 
 void followPlayersOnPage(const AutomaticPage &page, const Playing &playing)

@@ -37,14 +37,14 @@ AutomaticPage createAutomaticPage(QWidget *page);
 // keep to its left, the labels taking the rows their longest texts need.
 void fitAutomaticPage(const AutomaticPage &page);
 
-// The step buttons and the labels for the replay standing after move k of
-// `total`, with n discs: "Mouvement k / T : disque d, Tour a --> Tour b" and
-// the calls of hanoi, as the lesson writes them, that recorded move k.
-void showReplayOnPage(const AutomaticPage &page, hanoi::DISQUE n, std::uint32_t k, std::uint32_t total);
+// The step buttons and the labels for where `replay` stands, after move k
+// of T: "Mouvement k / T : disque d, Tour a --> Tour b" and the calls of
+// hanoi, as the lesson writes them, that recorded move k. A pupil's film
+// has no calls: the jumps by calls and the execution window are off.
+void showReplayOnPage(const AutomaticPage &page, const Replay &replay);
 
-// The page shows where `replay`, which moves `board`, stands after each of
-// its changes.
-void followReplayOnPage(const AutomaticPage &page, const Replay &replay, const hanoi::Board &board);
+// The page shows where `replay` stands after each of its changes.
+void followReplayOnPage(const AutomaticPage &page, const Replay &replay);
 
 // While a player waits for the pupil's guess, the block's line asks for it;
 // the verdict's line keeps the last verdict meanwhile.

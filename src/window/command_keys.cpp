@@ -52,3 +52,8 @@ bool isGraphKey(const QKeyEvent &key)
 {
     return key.key() == Qt::Key_G && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
 }
+
+bool isProgramKey(const QKeyEvent &key)
+{
+    return key.key() == Qt::Key_E && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}

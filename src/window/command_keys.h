@@ -32,3 +32,6 @@ bool isRepeatKey(const QKeyEvent &key);
 
 // G, alone or with Shift: the graph of positions.
 bool isGraphKey(const QKeyEvent &key);
+
+// E, alone or with Shift: the pupil's program ("écrire").
+bool isProgramKey(const QKeyEvent &key);

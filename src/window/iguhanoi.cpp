@@ -232,6 +232,28 @@ void TForm1::MenuModeAutomaticClick()
         announcer_->sayInstead(spokenText(restartedText(replay_->moveCount())));
 }
 
+// As "Mode automatique" does, with the pupil's moves for the solution's:
+// the board restacks, and the replay stands at the start of their film.
+void TForm1::showProgramFilm(DISQUE n, const std::vector<hanoi::MVT> &moves)
+{
+    if (n != board_.N) {
+        // The count changed while the program ran: the film is of the count it ran with.
+        board_.N = n;
+        NbDisques->setCurrentIndex(n - 1);
+        client_->showDiscs(n);
+    }
+    board_.clearTowers();
+    HABILLAGE();
+    board_.stackOnFirstTower();
+    boardChanges_->actionDone();
+    guessing_->restart();
+    FenetreAppels->restartGuesses();
+    FenetreAppels->hide();  // it shows the procedure's run, which this film is not
+    replay_->recordMoves(board_.N, moves);
+    setPageState(PageState::Automatic);
+    PageControl1->setVisible(true);
+}
+
 // The step buttons only ask the replay to move; what they show follows from
 // where it then stands.
 void TForm1::AvanceUnMvtClick()
@@ -246,7 +268,7 @@ void TForm1::AvanceUnMvtClick()
             sayReplayPosition();
         else if (hanoi::announcesEachMove(playing_->speed()))
             announcer_->say(spokenText(playedMoveText(replay_->move(), replay_->film().FILM[replay_->move()],
-                                                      hanoi::callChainOf(board_.N, replay_->move()).disc)));
+                                                      replay_->discOfMove(replay_->move()))));
     }
 }
 
@@ -284,7 +306,7 @@ void TForm1::DevineClick(TOUR T1, TOUR T2)
     if (k >= replay_->moveCount())
         return;
     const hanoi::MVT played = replay_->film().FILM[k + 1];
-    const DISQUE disc = hanoi::callChainOf(board_.N, k + 1).disc;
+    const DISQUE disc = replay_->discOfMove(k + 1);
     // The guess a playing replay waits for is its answer: playing goes on
     // once it is judged.
     playing_->guessed([&] {
@@ -297,7 +319,7 @@ void TForm1::DevineClick(TOUR T1, TOUR T2)
 void TForm1::AvanceUnAppelClick()
 {
     const std::uint32_t k = replay_->move();
-    if (k >= replay_->moveCount())
+    if (k >= replay_->moveCount() || replay_->pupilFilm())
         return;
     const hanoi::CallJump jump = hanoi::jumpForward(board_.N, k);
     const hanoi::MVT move = replay_->film().FILM[k + 1];
@@ -312,7 +334,7 @@ void TForm1::AvanceUnAppelClick()
 void TForm1::ReculeUnAppelClick()
 {
     const std::uint32_t k = replay_->move();
-    if (k == 0)
+    if (k == 0 || replay_->pupilFilm())
         return;
     const hanoi::CallJump jump = hanoi::jumpBackward(board_.N, k);
     const hanoi::MVT move = replay_->film().FILM[k];

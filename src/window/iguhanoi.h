@@ -26,6 +26,7 @@ class DiscPanel;
 class ExecutionShown;
 class ExecutionWindow;
 class GraphWindow;
+class ProgramWindow;
 class BoardChanges;
 class Replay;
 class Playing;
@@ -72,6 +73,7 @@ public slots:
     void ReculeUnAppelClick();
     void BoutonArbreClick();
     void BoutonGrapheClick();
+    void BoutonProgrammeClick();
     void DevineClick(hanoi::TOUR T1, hanoi::TOUR T2);
     void BoutonLectureClick();
     void ChoixVitesseChange();
@@ -90,6 +92,10 @@ private:
     void connectAutomaticPage();
     void createExecutionWindow();
     void createGraphWindow();
+    void createProgramWindow();
+    // A run of the pupil's program made these moves from n discs: they
+    // become the film, at its start, on the automatic page.
+    void showProgramFilm(hanoi::DISQUE n, const std::vector<hanoi::MVT> &moves);
     std::vector<QRect> graphKeepsClear() const;
     void fitToFont();
 
@@ -141,6 +147,7 @@ private:
     QLabel *LabelMode = nullptr;
     QComboBox *NbDisques = nullptr;
     QPushButton *BoutonGraphe = nullptr;  // shows the graph of positions
+    QPushButton *BoutonProgramme = nullptr;  // shows the pupil's program
     PlayerControls player_{};  // in the strip above the board, in automatic mode
     QPushButton *&BoutonLecture = player_.BoutonLecture;
     QComboBox *&ChoixVitesse = player_.ChoixVitesse;
@@ -165,6 +172,7 @@ private:
     ExecutionWindow *FenetreAppels = nullptr;
     ExecutionShown *executionShown_ = nullptr;  // whether FenetreAppels is shown, which the board reads
     GraphWindow *FenetreGraphe = nullptr;
+    ProgramWindow *FenetreProgramme = nullptr;
     CallOnBoard *callOnBoard_ = nullptr;  // the towers' roles and the framed discs
     PlayMode *playMode_ = nullptr;  // the mode, which the views read
 

@@ -9,6 +9,7 @@
 #include "execution/execution_window.h"
 #include "graph/graph_window.h"
 #include "replay/execution_shown.h"
+#include "program/program_window.h"
 #include "replay/playing.h"
 #include "replay/replay.h"
 #include "replay/replay_player.h"
@@ -93,6 +94,17 @@ void TForm1::createGraphWindow()
     new WindowKeys(FenetreGraphe, [this](const QKeyEvent &key) { return graphWindowKey(key); });
 }
 
+// The pupil's program: its runs against the board's number of discs; a run
+// that made moves becomes the film; what it says is announced.
+void TForm1::createProgramWindow()
+{
+    FenetreProgramme = new ProgramWindow(this, *settings_, [this] { return board_.N; });
+    connect(FenetreProgramme, &ProgramWindow::filmMade, this, &TForm1::showProgramFilm);
+    connect(FenetreProgramme, &ProgramWindow::said, this,
+            [this](const QString &text) { announcer_->sayInstead(spokenText(text)); });
+    connect(FenetreProgramme, &ProgramWindow::quitAsked, this, &TForm1::MenuQuitterClick);
+}
+
 // What the graph window must not cover when it opens, on the screen: the
 // towers and the notebook, as far as they show, and the execution window.
 std::vector<QRect> TForm1::graphKeepsClear() const
@@ -118,4 +130,9 @@ void TForm1::BoutonArbreClick()
 void TForm1::BoutonGrapheClick()
 {
     FenetreGraphe->showAndRaise();
+}
+
+void TForm1::BoutonProgrammeClick()
+{
+    FenetreProgramme->showAndRaise();
 }

@@ -7,6 +7,7 @@
 #include "coaching/manual_coach.h"
 #include "execution/execution_window.h"
 #include "graph/graph_window.h"
+#include "replay/replay.h"
 #include "speech/announcer.h"
 #include "speech/spoken_texts.h"
 #include "window/command_keys.h"
@@ -27,6 +28,9 @@ using hanoi::TOUR;
 // on the pupil.
 void TForm1::stepInstruction(bool forward)
 {
+    // A pupil's film has no procedure's instructions to step through.
+    if (replay_->pupilFilm())
+        return;
     if (!FenetreAppels->isVisible())
         FenetreAppels->showAndRaise();
     FenetreAppels->stepInstruction(forward);
@@ -49,6 +53,10 @@ bool TForm1::keyCommand(const QKeyEvent &key)
     }
     if (isGraphKey(key)) {
         BoutonGraphe->click();
+        return true;
+    }
+    if (isProgramKey(key)) {
+        BoutonProgramme->click();
         return true;
     }
     if (playMode_->mode() != PageState::Idle && isBoardKey(key)) {

@@ -153,6 +153,11 @@ void TForm1::createControls()
     BoutonGraphe->setToolTip("Touche G");
     BoutonGraphe->setGeometry(kBoutonGrapheGeometry);
     connect(BoutonGraphe, &QPushButton::clicked, this, &TForm1::BoutonGrapheClick);
+
+    BoutonProgramme = new QPushButton(kBoutonProgrammeCaption, client_);
+    BoutonProgramme->setObjectName("BoutonProgramme");
+    BoutonProgramme->setToolTip("Touche E");
+    connect(BoutonProgramme, &QPushButton::clicked, this, &TForm1::BoutonProgrammeClick);
 }
 
 void TForm1::createNotebook()
@@ -178,6 +183,7 @@ void TForm1::createNotebook()
     connectAutomaticPage();
     createExecutionWindow();
     createGraphWindow();
+    createProgramWindow();
     memos_ = createReadingPages(PageControl1, PageRegles, PageRecursivite, PageAPropos);
     fillPagesWithFrameColour(PageControl1);
 }
@@ -227,7 +233,7 @@ void TForm1::connectAutomaticPage()
     // Where the replay stands, after any change, exactly as stepping there
     // move by move would leave it: the page, the guessing game and the call
     // on the board follow it, in that order.
-    followReplayOnPage(automatic_, *replay_, board_);
+    followReplayOnPage(automatic_, *replay_);
     guessing_->followReplay(*replay_, board_);
     callOnBoard_->follow(*replay_, *playMode_, *executionShown_);
 }
@@ -250,6 +256,13 @@ void TForm1::fitToFont()
     placeLabelBefore(LabelNbDisques, kLabelNbDisques.position, NbDisques->x());
     placeLabelBefore(LabelMode, kLabelMode.position, kClientWidth);
     setGeometryAtLeast(BoutonGraphe, kBoutonGrapheGeometry, sizeForCaption(BoutonGraphe, kBoutonGrapheCaption));
+    QRect programme(BoutonGraphe->geometry().right() + 1 + kBoutonProgrammeGap, kBoutonGrapheGeometry.top(), 0,
+                    kBoutonGrapheGeometry.height());
+    setGeometryAtLeast(BoutonProgramme, programme, sizeForCaption(BoutonProgramme, kBoutonProgrammeCaption));
+    // A large font brings the mode's label, moved left, over it: it goes
+    // down below the label.
+    if (BoutonProgramme->geometry().intersects(LabelMode->geometry()))
+        BoutonProgramme->move(BoutonProgramme->x(), LabelMode->geometry().bottom() + 1 + kLabelGap / 2);
 
     fitPlayerControls(player_, std::min(600, LabelNbDisques->x() - kLabelGap), NbDisques->geometry());
     fitManualPage(manual_);

@@ -32,6 +32,9 @@ constexpr QRect kNbDisquesGeometry{760, 11, 52, 23};
 constexpr int kBoardTop = hanoi::BOARD_TOP;
 constexpr QRect kBoutonGrapheGeometry{16, 68, 0, 25};
 constexpr const char *kBoutonGrapheCaption = "Graphe des positions";
+// Beside it, the pupil's program's button, as wide as its caption.
+constexpr int kBoutonProgrammeGap = 8;
+constexpr const char *kBoutonProgrammeCaption = "Mon programme";
 constexpr QRect kPageControlGeometry{56, 416, 1088, 248};
 
 // The room kept under the lowest control of a page.

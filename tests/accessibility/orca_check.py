@@ -184,6 +184,21 @@ GRAPH_AND_POINTER = [
 ]
 SESSION[-1:-1] = GRAPH_AND_POINTER
 
+# The pupil's program: E opens its window, whose editor Orca reads line by
+# line; the frame's last line, a letter typed after it, F5 says
+# "Exécution…" then the verdict, at its line; F8 takes the cursor there and
+# says it (a call is said "hanoi de ..."); Escape closes the window.
+PROGRAM = [
+    (["e"], "the program window opened", 2.0, r"mon programme"),
+    (["ctrl+End", "Up"], "the frame's last line read", 1.5, r"hanoi"),
+    (["End", "x"], "a letter typed after it", 1.5, None),
+    (["F5"], "the program run", 3.0, r"Exécution… Ligne 13"),
+    (["ctrl+Home"], "the cursor at the top", 1.5, None),
+    (["F8"], "F8 to the faulty line", 1.5, r"Ligne 13 : hanoi de N, 1, 2, 3x"),
+    (["Escape", focus_main_window], "the program window closed", 2.0, None),
+]
+SESSION[-1:-1] = PROGRAM
+
 # What Orca must never say: the role of an unnamed layered pane, heard when
 # the focus came onto a notebook page.
 NEVER_SAID = ["panneau superposé"]

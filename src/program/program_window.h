@@ -1,0 +1,86 @@
+// The pupil's program (FenetreProgramme): the editor where they write the
+// procedure in Python, the commands that run and stop it, the verdict, and
+// what the program printed. A plain widget, shown as a window of its own;
+// its contents are made when it is first shown or run.
+#pragma once
+
+#include "types.h"
+
+#include <QElapsedTimer>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <vector>
+
+class ProgramEditor;
+class ProgramProcess;
+class PupilSettings;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+
+class ProgramWindow : public QWidget {
+    Q_OBJECT
+
+public:
+    // `discs` gives the number of discs a run starts from. The text is kept
+    // in `settings` from one run of Pilorine to the next.
+    ProgramWindow(QWidget *mainWindow, PupilSettings &settings, std::function<hanoi::DISQUE()> discs);
+    ~ProgramWindow() override;
+
+    void showAndRaise();
+
+    // Runs the editor's text, as "Exécuter" does, while it may.
+    void run();
+    // Ends the run under way, as "Arrêter" does.
+    void stop();
+    // F8: the cursor to the line at fault, and it said.
+    void goToFaultLine();
+
+    // Replaces the editor's text with the file's, if it is UTF-8 text; else
+    // says why not and leaves the text. Says whether it opened it.
+    bool openFile(const QString &path);
+    bool saveFile(const QString &path);
+
+    ProgramEditor *editor();
+    ProgramProcess *process();
+    bool running() const;
+
+signals:
+    // A run made moves, from n discs on tower 1: the film to show.
+    void filmMade(hanoi::DISQUE n, const std::vector<hanoi::MVT> &moves);
+    // A run is over, whatever it did.
+    void runFinished();
+    // What an action did, for a screen reader.
+    void said(const QString &text);
+    // Ctrl+Q, as in the main window.
+    void quitAsked();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void createContents();
+    void place();
+    void showRunning(bool running);
+    void showVerdict();
+    void askOpen();
+    void askSave();
+    void setMessage(const QString &text);
+
+    PupilSettings &settings_;
+    std::function<hanoi::DISQUE()> discs_;
+    ProgramEditor *EditeurProgramme = nullptr;
+    QPushButton *BoutonOuvrirProgramme = nullptr;
+    QPushButton *BoutonEnregistrerProgramme = nullptr;
+    QPushButton *BoutonExecuterProgramme = nullptr;
+    QPushButton *BoutonArreterProgramme = nullptr;
+    QLabel *LabelProgramme = nullptr;
+    QPlainTextEdit *SortieProgramme = nullptr;
+    ProgramProcess *process_ = nullptr;
+    QString lastFolder_;
+    bool placed_ = false;
+    QElapsedTimer sinceRun_;  // since "Exécution…" was said
+};
