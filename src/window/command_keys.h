@@ -32,3 +32,6 @@ bool isRepeatKey(const QKeyEvent &key);
 
 // G, alone or with Shift: the graph of positions.
 bool isGraphKey(const QKeyEvent &key);
+
+// F11 alone, the desktop's key for full screen (or the platform's own).
+bool isFullScreenKey(const QKeyEvent &key);
