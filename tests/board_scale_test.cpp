@@ -118,10 +118,11 @@ private slots:
 
         const auto checkAtScale = [&](double &scale) {
             const QSize r = room->size();
-            const double s = std::min(r.width() / 1200.0, r.height() / 687.0);
+            const QSize d = room->designedSize();  // 1200 × 687, unless a larger text grew it
+            const double s = std::min(r.width() / double(d.width()), r.height() / double(d.height()));
             QCOMPARE(board->scale(), s);
             // Centred, whole, without a scroll bar.
-            QCOMPARE(board->size(), atScale(QRect(0, 0, 1200, 687), s).size());
+            QCOMPARE(board->size(), atScale(QRect(QPoint(0, 0), d), s).size());
             const QPoint corner = board->mapTo(room, QPoint(0, 0));
             QVERIFY(std::abs(corner.x() - (r.width() - board->width()) / 2) <= 1);
             QVERIFY(std::abs(corner.y() - (r.height() - board->height()) / 2) <= 1);
@@ -129,20 +130,26 @@ private slots:
             checkDiscsAt(w, s);
             for (auto it = designed.cbegin(); it != designed.cend(); ++it)
                 QVERIFY2(it.key()->geometry() == atScale(it.value(), s), qPrintable(it.key()->objectName()));
-            QCOMPARE(w.find("LabelMode")->font().pointSizeF(), designedFont.pointSizeF() * s);
-            // The roles follow their labels.
-            QVERIFY(w.find("LabelRole1")->y() > w.find("LabelTour1")->geometry().bottom());
+            // Its text grown with it, keeping to its place.
+            const double points = w.find("LabelMode")->font().pointSizeF();
+            QVERIFY(points >= designedFont.pointSizeF() * s * 0.9 && points <= designedFont.pointSizeF() * s * 1.1);
+            // The roles follow their labels, under them or beside them as
+            // designed.
+            const QPoint role = w.find("LabelRole1")->pos();
+            QVERIFY2((role - atScale(designedRole.topLeft(), s)).manhattanLength() <= 6,
+                     qPrintable(QString("%1,%2").arg(role.x()).arg(role.y())));
             scale = s;
         };
 
         w.form->showMaximized();
-        QTRY_VERIFY(board->scale() > 1.3);
+        QTRY_VERIFY(board->scale() > 1);
         double maximised = 0;
         checkAtScale(maximised);
         if (QTest::currentTestFailed())
             return;
-        // A 1920 × 1080 screen: about one and a half.
-        QVERIFY2(maximised > 1.35 && maximised <= 1.6, qPrintable(QString::number(maximised)));
+        // A 1920 × 1080 screen: about one and a half, at the designed text.
+        if (room->designedSize() == QSize(1200, 687))
+            QVERIFY2(maximised > 1.35 && maximised <= 1.6, qPrintable(QString::number(maximised)));
 
         QTest::keyClick(w.form->windowHandle(), Qt::Key_F11);
         QTRY_VERIFY(w.form->isFullScreen());
@@ -264,6 +271,17 @@ private slots:
         };
         onScreen();
         board->glideAnimation()->setCurrentTime(board->glideAnimation()->duration() / 3);
+        // Half way, it crosses above the tallest stack there can be: its
+        // top at 100 of the board, 150 on screen (the navy inside its
+        // bevel).
+        board->glideAnimation()->setCurrentTime(board->glideAnimation()->duration() / 2);
+        const QImage half = board->grab().toImage();
+        int top = -1;
+        for (int y = 0; y < half.height() && top < 0; ++y)
+            for (int x = 0; x < half.width() && top < 0; ++x)
+                if (half.pixelColor(x, y) == BoardView::kDiscColour)
+                    top = y;
+        QVERIFY2(top > 150 && top <= 152, qPrintable(QString::number(top)));
         onScreen();
         board->glideAnimation()->setCurrentTime(board->glideAnimation()->duration() * 2 / 3);
         onScreen();
@@ -271,6 +289,75 @@ private slots:
         const QImage landed = onScreen();
         board->repaint();
         QCOMPARE(landed, onScreen());
+    }
+
+    // At every scale from the least up, every text fits its control and
+    // keeps to the place it had: the labels' texts about as wide as they
+    // are, the buttons' captions, the rows of the texts without a scroll
+    // bar, the discs' numbers.
+    void textsFitAtEveryScale_data()
+    {
+        QTest::addColumn<QSize>("room");
+        QTest::newRow("0.6") << QSize(700, 412);
+        QTest::newRow("800 x 600: 0.67") << QSize(800, 540);
+        QTest::newRow("1024 x 768: 0.85") << QSize(1024, 700);
+        QTest::newRow("1.5") << QSize(1800, 1031);
+        QTest::newRow("1920 x 1080: 1.6") << QSize(1920, 1100);
+    }
+    void textsFitAtEveryScale()
+    {
+        QFETCH(QSize, room);
+        WindowDriver w;
+        // The longest texts: a nine-disc game, its hint, the deepest chain
+        // of calls and a guess.
+        w.pickCount(9);
+        w.menu("MenuModeManuel");
+        QTest::mouseClick(w.button("BoutonIndice"), Qt::LeftButton);
+        w.menu("MenuModeAutomatic");
+        w.find<QCheckBox>("CaseDevine")->click();
+        QVERIFY(w.clickIfUsable(w.button("Devine12")));
+        resizeRoomTo(w, room);
+        const QSize d = roomOf(w)->designedSize();
+        QVERIFY(std::abs(boardOf(w)->scale()
+                         - std::max(0.6, std::min(room.width() / double(d.width()), room.height() / double(d.height()))))
+                < 1e-9);
+
+        const auto check = [](QWidget *c) {
+            const QString name = c->objectName();
+            if (auto *label = qobject_cast<QLabel *>(c)) {
+                if (!label->pixmap().isNull() || label->text().isEmpty())
+                    return;
+                if (name.startsWith("Panel")) {
+                    const QRect ink = label->fontMetrics().tightBoundingRect(label->text());
+                    QVERIFY2(ink.height() <= label->contentsRect().height(), qPrintable(name));
+                } else if (label->wordWrap()) {
+                    QVERIFY2(label->heightForWidth(label->width()) <= label->height(), qPrintable(name));
+                } else {
+                    QVERIFY2(label->sizeHint().width() <= label->width(), qPrintable(name));
+                    QVERIFY2(label->fontMetrics().height() <= label->height(), qPrintable(name));
+                }
+            } else if (auto *button = qobject_cast<QAbstractButton *>(c)) {
+                QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width() - 4,
+                         qPrintable(name));
+                QVERIFY2(button->fontMetrics().height() < button->height(), qPrintable(name));
+            } else if (auto *memo = qobject_cast<QPlainTextEdit *>(c)) {
+                if (memo->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)
+                    QVERIFY2(memo->verticalScrollBar()->maximum() == 0, qPrintable(name));
+            }
+        };
+        QList<QWidget *> parents{w.find("ClientArea")};
+        for (int i = 0; i < w.notebook()->count(); ++i)
+            parents << w.notebook()->widget(i);
+        for (QWidget *parent : parents) {
+            if (parent != parents.first()) {
+                w.notebook()->setTabEnabled(w.notebook()->indexOf(parent), true);
+                w.notebook()->setCurrentWidget(parent);
+                QApplication::processEvents();
+            }
+            for (QWidget *c : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+                if (c->isVisibleTo(parent))
+                    check(c);
+        }
     }
 
     // The frames of a chosen disc in proportion: as thick, for the size, at

@@ -388,6 +388,15 @@ private slots:
             QVERIFY(client->width() >= room.width() - 1 || client->height() >= room.height() - 1);
             QVERIFY(QRect(QPoint(0, 0), room).contains(QRect(client->mapTo(scroll, QPoint(0, 0)), client->size())));
         }
+        // Every disc, each tower's name and the whole notebook in sight.
+        w.pickCount(9);
+        QStringList inSight{"LabelTour1", "LabelTour2", "LabelTour3", "PageControl1", "BoutonGraphe", "NbDisques"};
+        for (int d = 1; d <= 9; ++d)
+            inSight << QString("Panel%1").arg(d);
+        for (const QString &name : inSight) {
+            QWidget *c = w.find(name);
+            QVERIFY2(scroll->rect().contains(QRect(c->mapTo(scroll, QPoint(0, 0)), c->size())), qPrintable(name));
+        }
     }
 
     // Only a window too small for the board even at 0.6 of its size

@@ -1,5 +1,6 @@
 #include "widgets/scaled_design.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QTabWidget>
@@ -18,16 +19,41 @@ QSize scaledSize(const QSize &designed, double s)
     return {qRound(designed.width() * s), qRound(designed.height() * s)};
 }
 
+// The size of the font is not quite proportional to its glyphs (they are
+// fitted to whole pixels): the largest size near s times the designed one
+// whose characters are no wider, and whose rows no taller, than the
+// designed ones times s, so that a text fits the control it fitted.
 QFont scaledFont(const QFont &designed, double s)
 {
-    QFont font = designed;
     if (s == 1)
+        return designed;
+    const bool points = designed.pointSizeF() > 0;
+    const double size = points ? designed.pointSizeF() : designed.pixelSize();
+    const QString sample = QStringLiteral("Tour 1 : Nombre de disques");
+    // In whole pixels, as controls measure their texts.
+    const QFontMetrics design(designed);
+    const double width = design.horizontalAdvance(sample) * s;
+    const int height = qRound(design.height() * s);
+    const auto atSize = [&](double at) {
+        QFont font = designed;
+        if (points)
+            font.setPointSizeF(at);
+        else
+            font.setPixelSize(std::max(1, int(at)));
         return font;
-    if (designed.pointSizeF() > 0)
-        font.setPointSizeF(designed.pointSizeF() * s);
-    else if (designed.pixelSize() > 0)
-        font.setPixelSize(std::max(1, qRound(designed.pixelSize() * s)));
-    return font;
+    };
+    const auto fits = [&](double at) {
+        const QFontMetrics metrics(atSize(at));
+        return metrics.horizontalAdvance(sample) <= width && metrics.height() <= height;
+    };
+    double low = size * s * 0.8, high = size * s * 1.2;
+    if (fits(high))
+        return atSize(high);
+    for (int i = 0; i < 8; ++i) {
+        const double middle = (low + high) / 2;
+        (fits(middle) ? low : high) = middle;
+    }
+    return atSize(low);
 }
 
 void ScaledDesign::capture(QWidget *area, const std::vector<QWidget *> &placedElsewhere)

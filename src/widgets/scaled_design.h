@@ -18,7 +18,8 @@ class QWidget;
 // control of the design's width has the same width wherever it stands.
 QRect scaledRect(const QRect &designed, double s);
 QSize scaledSize(const QSize &designed, double s);
-// The font at scale s: points (or pixels) times s; the font itself at 1.
+// The font at scale s: about its points (or pixels) times s, its text no
+// wider nor taller than the designed one's times s; the font itself at 1.
 QFont scaledFont(const QFont &designed, double s);
 
 class ScaledDesign {
