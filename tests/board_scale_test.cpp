@@ -137,7 +137,7 @@ private slots:
             // designed.
             const QPoint role = w.find("LabelRole1")->pos();
             QVERIFY2((role - atScale(designedRole.topLeft(), s)).manhattanLength() <= 6,
-                     qPrintable(QString("%1,%2").arg(role.x()).arg(role.y())));
+                     qPrintable(QString("%1,%2 designed %3,%4 at %5").arg(role.x()).arg(role.y()).arg(designedRole.x()).arg(designedRole.y()).arg(s)));
             scale = s;
         };
 
