@@ -360,6 +360,34 @@ private slots:
         }
     }
 
+    // A larger font while the board is drawn larger: the controls are
+    // fitted to it as designed, exactly as in a window that had it from
+    // the start, and the board is drawn at the room's scale again.
+    void newFontWhileDrawnLarger()
+    {
+        const QFont font("DejaVu Sans Mono", 11);
+        WindowDriver fresh;
+        fresh.form->setFont(font);
+        QApplication::processEvents();
+        const QHash<QWidget *, QRect> fitted = designedControls(fresh);
+        QHash<QString, QRect> expected;
+        for (auto it = fitted.cbegin(); it != fitted.cend(); ++it)
+            expected.insert(it.key()->objectName(), it.value());
+
+        WindowDriver w;
+        resizeRoomTo(w, {1800, 1031});
+        w.form->setFont(font);
+        QApplication::processEvents();
+        QCOMPARE(roomOf(w)->designedSize(), fresh.find("ClientArea")->size());
+        resizeRoomTo(w, roomOf(w)->designedSize());
+        QCOMPARE(boardOf(w)->scale(), 1.0);
+        const QHash<QWidget *, QRect> now = designedControls(w);
+        QCOMPARE(now.size(), expected.size());
+        for (auto it = now.cbegin(); it != now.cend(); ++it)
+            QVERIFY2(it.key()->geometry() == expected.value(it.key()->objectName()), qPrintable(it.key()->objectName()));
+        QCOMPARE(w.find("LabelMode")->font().pointSizeF(), 11.0);
+    }
+
     // The frames of a chosen disc in proportion: as thick, for the size, at
     // every scale.
     void framesFollowTheScale()

@@ -20,7 +20,8 @@ public:
     // The area shown, its designed size, and what draws it at a scale (its
     // controls and fonts; the room sizes and centres it).
     void setArea(QWidget *area, std::function<void(double)> scaleTo);
-    // The area's designed size, the room's own size at scale 1.
+    // The area's designed size, the room's own size at scale 1; none (an
+    // empty size) while the design changes: the room lays nothing out.
     void setDesignedSize(QSize designed);
     QSize designedSize() const { return designed_; }
 

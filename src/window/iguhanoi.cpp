@@ -62,6 +62,8 @@ void TForm1::changeEvent(QEvent *event)
     // its designed scale): they are fitted to it as designed, then drawn at
     // the room's scale again.
     if (event->type() == QEvent::FontChange && PageControl1) {
+        // No lay-out meanwhile: the design the room has is the old one.
+        room_->setDesignedSize({});
         client_->setScale(1);
         fitToFont();
         client_->captureDesign();
