@@ -14,6 +14,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyleHints>
 #include <QVariantAnimation>
 #include <QWindow>
 
@@ -248,6 +249,13 @@ private slots:
         const QPoint from = atScale(designedDisc(2, 1, 3).center(), s);
         const QPoint to = atScale(QPoint(1000, 300), s);
         w.pointerPress(from);
+        // It follows the pointer once it has moved as far on screen as at
+        // the designed size.
+        const int distance = QGuiApplication::styleHints()->startDragDistance();
+        w.pointerMove(from + QPoint(distance - 1, 0));
+        QVERIFY(!w.form->findChild<PointerPlay *>()->dragging());
+        w.pointerMove(from + QPoint(distance + 1, 0));
+        QVERIFY(w.form->findChild<PointerPlay *>()->dragging());
         for (int step = 1; step <= 3; ++step)
             w.pointerMove(from + (to - from) * step / 4);
         QVERIFY(w.form->findChild<PointerPlay *>()->dragging());

@@ -384,6 +384,12 @@ private slots:
                 QCOMPARE(client->size(), QSize(1200, 687));
             else
                 QVERIFY(client->width() < 1200);
+            // About 0.85 on a 1024 × 768 screen, 0.67 on an 800 × 600 one.
+            const double scale = client->width() / 1200.0;
+            if (available.width() == 1024)
+                QVERIFY2(scale > 0.83 && scale < 0.87, qPrintable(QString::number(scale)));
+            if (available.width() == 800)
+                QVERIFY2(scale > 0.65 && scale < 0.69, qPrintable(QString::number(scale)));
             QVERIFY(client->width() <= room.width() && client->height() <= room.height());
             QVERIFY(client->width() >= room.width() - 1 || client->height() >= room.height() - 1);
             QVERIFY(QRect(QPoint(0, 0), room).contains(QRect(client->mapTo(scroll, QPoint(0, 0)), client->size())));

@@ -165,8 +165,11 @@ void PointerPlay::place()
     raise();
 }
 
+// The pointer moves as far on screen before a disc follows it, whatever
+// the scale.
 void PointerPlay::scaleChanged()
 {
+    gesture_.setDragDistance(QGuiApplication::styleHints()->startDragDistance() / scale_);
     if (isVisible())
         place();
 }
