@@ -30,6 +30,11 @@
 //              window's size shown, in the same process (compare with graph9)
 //     glideframe  one frame of a disc's glide, drawn (9 discs, the disc
 //              going there and back along its path; compare with empty)
+//     maxstep, maxglideframe  the same as step and glideframe in a window
+//              as large as the screen's room, the board drawn larger
+//              (compare with step and glideframe)
+//     resize   the window from its designed size to 1920 x 1080 and back,
+//              the board laid out at each (compare with empty)
 //
 //   action_probe play|still SECONDS
 //     prints the processor time (user and system, in seconds) the program
@@ -51,6 +56,7 @@
 #include <QComboBox>
 #include <QPixmapCache>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QVariantAnimation>
@@ -95,7 +101,7 @@ int main(int argc, char *argv[])
     if (argc != 3) {
         std::fprintf(stderr,
                      "usage: %s empty|move|guess|jump|bigjump|step|replay9|show9|showempty|instruction|graphmove|move9|"
-                     "graphmove9|graphstep|graph9|graphempty|glideframe COUNT\n"
+                     "graphmove9|graphstep|graph9|graphempty|glideframe|maxstep|maxglideframe|resize COUNT\n"
                      "       %s play|still SECONDS\n"
                      "       %s rest-step|rest-paused|rest-manual 0\n",
                      argv[0], argv[0], argv[0]);
@@ -138,7 +144,31 @@ int main(int argc, char *argv[])
         return shown && QTest::qWaitForWindowActive(&form);
     };
 
+    // The window as large as the screen's room, as maximised: the board
+    // drawn at the scale that room gives (a window manager may not be there
+    // to maximise it).
+    const auto maximise = [&form]() {
+        BoardView *board = form.findChild<BoardView *>("ClientArea");
+        form.showMaximized();
+        QTest::qWait(50);
+        if (board->scale() <= 1) {
+            const QRect room = form.screen()->availableGeometry();
+            const QSize frame = form.frameGeometry().size() - form.size();
+            form.setGeometry(QRect(room.topLeft() + (form.geometry().topLeft() - form.frameGeometry().topLeft()),
+                                   room.size() - frame));
+            QTest::qWait(50);
+        }
+        QCoreApplication::processEvents();
+        std::fprintf(stderr, "board at %.3f, %dx%d\n", board->scale(), board->width(), board->height());
+        return board->scale() > 1;
+    };
+    const bool larger = !std::strncmp(kind, "max", 3);
+    if (larger)
+        kind += 3;
+
     std::function<void(int)> action;
+    if (larger && !maximise())
+        return 1;
     if (!std::strcmp(kind, "empty")) {
         action = [&](int) { clickAndPaint(empty); };
     } else if (!std::strcmp(kind, "move") || !std::strcmp(kind, "graphmove") || !std::strcmp(kind, "move9")
@@ -238,6 +268,13 @@ int main(int argc, char *argv[])
         action = [glide](int i) {
             const int k = i % 36;
             glide->setCurrentTime(glide->duration() * (k < 18 ? k + 1 : 35 - k) / 19);
+            QCoreApplication::processEvents();
+        };
+    } else if (!std::strcmp(kind, "resize")) {
+        const QSize designed = form.size();
+        const QSize large(1920, 1080 - (form.frameGeometry().height() - form.height()));
+        action = [&form, designed, large](int i) {
+            form.resize(i % 2 ? designed : large);
             QCoreApplication::processEvents();
         };
     } else if (!std::strcmp(kind, "play") || !std::strcmp(kind, "still")) {

@@ -66,6 +66,8 @@ public:
 
     // The label's font changed.
     void setLabelBottom(double labelBottom) { labelBottom_ = labelBottom; }
+    // The board is drawn at another scale: the same distance on screen.
+    void setDragDistance(double dragDistance) { dragDistance_ = dragDistance; }
     double labelBottom() const { return labelBottom_; }
 
     // Starts a gesture on the column at p (an empty tower gives nothing to

@@ -16,6 +16,9 @@
 #     an automatic step against the same action without it, and the graph
 #     window shown with 9 discs against an empty window of its size;
 #   - a frame of a disc's glide, drawn, against an empty click;
+#   - a step and a glide's frame in a window as large as the screen, the
+#     board drawn larger, against the same at the designed size, and a
+#     resize to 1920 x 1080 and back against an empty click;
 #   - playing the 9-disc solution at "Très rapide" for 10 s: the processor
 #     time it takes, in % of one core, beside the same window left still;
 #   - at rest (after a step once its glide has landed, paused while
@@ -42,7 +45,10 @@ bare=$bin/bench_bare_first_paint
 probe=$bin/bench_action_probe
 work=$(mktemp -d)
 
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
+# A classroom's screen, with room for the designed window and the views
+# beside it; maximised, the board is drawn about one and a half times its
+# designed size.
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
 # The pupil's settings of the runs (speed, gliding) kept apart from this
@@ -136,7 +142,9 @@ for platform in offscreen xcb; do
         export QT_QPA_PLATFORM=xcb DISPLAY="$x_display"
         echo "== X server (Xvfb), $rounds pairs each; ratio min / median / max"
     else
-        export QT_QPA_PLATFORM=offscreen
+        # The same screen (the platform's own is 800 x 600, too small for
+        # the designed window).
+        export QT_QPA_PLATFORM="offscreen:configfile=$PWD/tests/screens/1920x1080.json"
         unset DISPLAY
         echo "== offscreen platform, $rounds pairs each; ratio min / median / max"
     fi
@@ -184,6 +192,16 @@ for platform in offscreen xcb; do
 
     pairs glideframe 40 empty 40
     report "glide frame, instructions" "$work/glideframe" "Ir for 40" 1.5
+
+    # The board drawn larger in a window as large as the screen's room: a
+    # step and a glide's frame against the same at the designed size; then
+    # a resize to 1920 x 1080 and back, which lays the board out each time.
+    pairs maxstep 40 step 40
+    pairs maxglideframe 40 glideframe 40
+    pairs resize 40 empty 40
+    report "step, maximised / designed" "$work/maxstep" "Ir for 40" 1.5
+    report "glide frame, max. / designed" "$work/maxglideframe" "Ir for 40" 1.5
+    report "resize to 1920 and back" "$work/resize" "Ir for 40"
 
     # Processor seconds in 10 s, as % of one core.
     : >"$work/play"

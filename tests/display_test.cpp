@@ -354,53 +354,81 @@ private slots:
         QApplication::setPalette(original);
     }
 
-    // Where the screen has room, the window opens at its designed place and
-    // size; else in the screen's top left corner, no larger than the screen,
-    // frame included, and its client area scrolls to every control. (Run
-    // on screens of several sizes.)
+    // Where the screen has room, the window opens at its designed place
+    // and size; else in the screen's top left corner, as large as the
+    // screen allows, frame included, the board shrunk to fit it with no
+    // scroll bar. (Run on screens of several sizes.)
     void opensWithinTheScreen()
     {
         WindowDriver w;
         const QRect available = w.form->screen()->availableGeometry();
         auto *scroll = w.find<QScrollArea>("ClientScrollArea");
+        QWidget *client = w.find("ClientArea");
         QTRY_VERIFY(available.contains(w.form->frameGeometry()));
-        QCOMPARE(w.find("ClientArea")->size(), QSize(1200, 687));
         const QSize designed(1200, 687 + w.form->menuBar()->height());
         const QMargins frame = w.form->windowHandle()->frameMargins();
         const QRect designedFrame = QRect(QPoint(28, 120), designed).marginsAdded(frame);
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+        QVERIFY(!scroll->verticalScrollBar()->isVisible());
         if (available.contains(designedFrame)) {
             QCOMPARE(w.form->pos(), QPoint(28, 120));
             QCOMPARE(w.form->size(), designed);
-            QVERIFY(!scroll->horizontalScrollBar()->isVisible());
-            QVERIFY(!scroll->verticalScrollBar()->isVisible());
+            QCOMPARE(client->size(), QSize(1200, 687));
         } else {
             QCOMPARE(w.form->pos(), available.topLeft());
             QCOMPARE(w.form->frameGeometry().right(), std::min(available.right(), designedFrame.width() - 1));
             QCOMPARE(w.form->frameGeometry().bottom(), std::min(available.bottom(), designedFrame.height() - 1));
-            if (available.width() < designedFrame.width())
-                QVERIFY(scroll->horizontalScrollBar()->isVisible());
-            if (available.height() < designedFrame.height())
-                QVERIFY(scroll->verticalScrollBar()->isVisible());
+            // Shrunk as the room demands, not further.
+            const QSize room = scroll->size();
+            if (designedFrame.width() <= available.width() && designedFrame.height() <= available.height())
+                QCOMPARE(client->size(), QSize(1200, 687));
+            else
+                QVERIFY(client->width() < 1200);
+            // About 0.85 on a 1024 × 768 screen, 0.67 on an 800 × 600 one.
+            const double scale = client->width() / 1200.0;
+            if (available.width() == 1024)
+                QVERIFY2(scale > 0.83 && scale < 0.87, qPrintable(QString::number(scale)));
+            if (available.width() == 800)
+                QVERIFY2(scale > 0.65 && scale < 0.69, qPrintable(QString::number(scale)));
+            QVERIFY(client->width() <= room.width() && client->height() <= room.height());
+            QVERIFY(client->width() >= room.width() - 1 || client->height() >= room.height() - 1);
+            QVERIFY(QRect(QPoint(0, 0), room).contains(QRect(client->mapTo(scroll, QPoint(0, 0)), client->size())));
+        }
+        // Every disc, each tower's name and the whole notebook in sight.
+        w.pickCount(9);
+        QStringList inSight{"LabelTour1", "LabelTour2", "LabelTour3", "PageControl1", "BoutonGraphe", "NbDisques"};
+        for (int d = 1; d <= 9; ++d)
+            inSight << QString("Panel%1").arg(d);
+        for (const QString &name : inSight) {
+            QWidget *c = w.find(name);
+            QVERIFY2(scroll->rect().contains(QRect(c->mapTo(scroll, QPoint(0, 0)), c->size())), qPrintable(name));
         }
     }
 
-    // A window smaller than its client area scrolls; at its own size it does
-    // not, and nothing has moved.
+    // Only a window too small for the board even at 0.6 of its size
+    // scrolls it; at its own size it does not, and nothing has moved.
     void smallWindowScrolls()
     {
         WindowDriver w;
         auto *scroll = w.find<QScrollArea>("ClientScrollArea");
-        w.form->resize(700, 500);
+        const QSize designed = w.form->size();
+        const QRect disc = w.find("Panel4")->geometry();
+        w.form->resize(600, 400);
         QTRY_VERIFY(scroll->horizontalScrollBar()->isVisible());
         QVERIFY(scroll->verticalScrollBar()->isVisible());
-        QCOMPARE(w.find("ClientArea")->size(), QSize(1200, 687));
+        QCOMPARE(w.find("ClientArea")->size(), QSize(720, 412));
         // Tower 3's last button is reachable.
         scroll->ensureWidgetVisible(w.button("ButtonMvt31"));
         scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
         scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
         const QRect viewport = scroll->viewport()->rect();
-        const QPoint cornerOfClient = w.find("ClientArea")->mapTo(scroll->viewport(), QPoint(1199, 686));
+        const QPoint cornerOfClient = w.find("ClientArea")->mapTo(scroll->viewport(), QPoint(719, 411));
         QVERIFY(viewport.contains(cornerOfClient));
+        w.form->resize(designed);
+        QTRY_VERIFY(!scroll->horizontalScrollBar()->isVisible());
+        QVERIFY(!scroll->verticalScrollBar()->isVisible());
+        QCOMPARE(w.find("ClientArea")->size(), QSize(1200, 687));
+        QCOMPARE(w.find("Panel4")->geometry(), disc);
     }
 };
 

@@ -254,14 +254,22 @@ private slots:
         }
     }
 
-    void resizingMovesNoControl()
+    // Resized, the window draws the board larger or smaller, every control
+    // in proportion; back at its designed size, every control is where it
+    // was to the pixel.
+    void resizingScalesTheBoardAndBack()
     {
-        const QPoint disc = find<QWidget>("Panel4")->pos();
-        const QPoint notebook = find<QWidget>("PageControl1")->pos();
-        form->resize(800, 500);
+        const QSize designed = form->size();
+        const QRect disc = find<QWidget>("Panel4")->geometry();
+        const QRect notebook = find<QWidget>("PageControl1")->geometry();
+        form->resize(900, 500);
         QTest::qWait(10);
-        QCOMPARE(find<QWidget>("Panel4")->pos(), disc);
-        QCOMPARE(find<QWidget>("PageControl1")->pos(), notebook);
+        QVERIFY(find<QWidget>("Panel4")->width() < disc.width());
+        QVERIFY(find<QWidget>("PageControl1")->width() < notebook.width());
+        form->resize(designed);
+        QTest::qWait(10);
+        QCOMPARE(find<QWidget>("Panel4")->geometry(), disc);
+        QCOMPARE(find<QWidget>("PageControl1")->geometry(), notebook);
     }
 };
 

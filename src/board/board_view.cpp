@@ -49,6 +49,7 @@ BoardView::BoardView(const hanoi::Board &board, const std::array<std::uint16_t, 
         label->move(480, kFirstLabelTop[t]);
         label->adjustSize();
         towerLabels_[t] = label;
+        labelDesign_[t] = label->geometry();
     }
     for (DISQUE d = 1; d <= NMAX; ++d) {
         auto *panel = new DiscPanel(this);
@@ -58,12 +59,13 @@ BoardView::BoardView(const hanoi::Board &board, const std::array<std::uint16_t, 
         panel->setAutoFillBackground(true);
         panel->setAccessibleName(QString("Disque %1").arg(d));
         panels_[d] = panel;
+        discDesign_[d] = panel->geometry();
     }
     // Under each tower label, its role in the call the execution window
     // shows at work.
     callOnBoard_ = new CallOnBoard(this, towerLabels_, panels_);
     // Over the discs and labels, which it leaves to be seen.
-    pointerPlay_ = new PointerPlay(this, board_, panels_, towerLabels_, AXE);
+    pointerPlay_ = new PointerPlay(this, board_, panels_, towerLabels_, AXE, scale_);
 
     // Frames come at the animation timer's pace, about 60 a second; no
     // timer runs between glides.
@@ -91,9 +93,59 @@ QColor BoardView::numberColour()
 
 void BoardView::fitToFont(int limit)
 {
-    for (TOUR t = 1; t <= 3; ++t)
+    for (TOUR t = 1; t <= 3; ++t) {
         towerLabels_[t]->adjustSize();
-    callOnBoard_->place(limit);
+        labelDesign_[t].setSize(towerLabels_[t]->size());
+    }
+    placeRoles(limit);
+}
+
+void BoardView::captureDesign()
+{
+    std::vector<QWidget *> mine{pointerPlay_};
+    for (DISQUE d = 1; d <= NMAX; ++d)
+        mine.push_back(panels_[d]);
+    for (TOUR t = 1; t <= 3; ++t) {
+        mine.push_back(towerLabels_[t]);
+        mine.push_back(findChild<QLabel *>(QString("LabelRole%1").arg(t), Qt::FindDirectChildrenOnly));
+    }
+    design_.capture(this, mine);
+}
+
+// Each piece from its design, at once: a glide or a drag under way ends.
+void BoardView::setScale(double s)
+{
+    if (s == scale_)
+        return;
+    landGlide();
+    pointerPlay_->cancel();
+    design_.apply(s);
+    scale_ = s;
+    for (DISQUE d = 1; d <= NMAX; ++d)
+        panels_[d]->setGeometry(scaled(discDesign_[d]));
+    for (TOUR t = 1; t <= 3; ++t)
+        towerLabels_[t]->setGeometry(scaled(labelDesign_[t]));
+    placeRoles(rolesLimit_);
+    pointerPlay_->scaleChanged();
+}
+
+void BoardView::resizeDisc(DISQUE d, QSize designed)
+{
+    discDesign_[d].setSize(designed);
+    panels_[d]->resize(scaledSize(designed, scale_));
+}
+
+void BoardView::moveTowerLabel(TOUR t, QPoint designed)
+{
+    labelDesign_[t].moveTo(designed);
+    towerLabels_[t]->move(scaled(labelDesign_[t]).topLeft());
+}
+
+// From the labels and the font as they are on screen.
+void BoardView::placeRoles(int limit)
+{
+    rolesLimit_ = limit;
+    callOnBoard_->place(scaled(limit));
 }
 
 void BoardView::discPlaced(DISQUE d, TOUR t, std::uint8_t level)
@@ -111,7 +163,8 @@ void BoardView::discPlaced(DISQUE d, TOUR t, std::uint8_t level)
 
 void BoardView::moveTo(DISQUE d, TOUR t, std::uint8_t level)
 {
-    panels_[d]->move(AXE[t] - DISCDL[d], BASE - level * DISCEPAISSEUR);
+    discDesign_[d].moveTo(AXE[t] - DISCDL[d], BASE - level * DISCEPAISSEUR);
+    panels_[d]->move(scaled(discDesign_[d]).topLeft());
 }
 
 void BoardView::place(DISQUE d, TOUR t, std::uint8_t level)
@@ -207,7 +260,12 @@ void BoardView::glideTo(double t)
         return;
     const double before = glideT_;
     glideT_ = t;
-    update(fromRect(hanoi::glideBounds(toRect(glideFrom_), toRect(glideTo_), kLiftTop, before, t)));
+    update(fromRect(hanoi::glideBounds(toRect(glideFrom_), toRect(glideTo_), liftTop(), before, t)));
+}
+
+int BoardView::liftTop() const
+{
+    return scaled(kLiftTop);
 }
 
 void BoardView::landGlide()
@@ -219,7 +277,7 @@ void BoardView::landGlide()
     glide_->stop();
     // The picture goes from where it was last drawn; the panel, in its
     // place, paints itself.
-    update(fromRect(hanoi::glideAt(toRect(glideFrom_), toRect(glideTo_), kLiftTop, glideT_)));
+    update(fromRect(hanoi::glideAt(toRect(glideFrom_), toRect(glideTo_), liftTop(), glideT_)));
     landed->setInFlight(false);
 }
 
@@ -229,6 +287,6 @@ void BoardView::paintEvent(QPaintEvent *event)
     if (!gliding_)
         return;
     QPainter painter(this);
-    const QRect at = fromRect(hanoi::glideAt(toRect(glideFrom_), toRect(glideTo_), kLiftTop, glideT_));
+    const QRect at = fromRect(hanoi::glideAt(toRect(glideFrom_), toRect(glideTo_), liftTop(), glideT_));
     painter.drawPixmap(at, glidePicture_);
 }

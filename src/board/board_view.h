@@ -6,6 +6,7 @@
 #include "board.h"
 #include "board_geometry.h"
 #include "types.h"
+#include "widgets/scaled_design.h"
 
 #include <QPixmap>
 #include <QWidget>
@@ -49,8 +50,26 @@ public:
     static const QColor kDiscColour;
 
     // Sizes the tower labels to their font and places the roles under them,
-    // above `limit` (the notebook's top) when there is room.
+    // above `limit` (the notebook's top) when there is room. At scale 1.
     void fitToFont(int limit);
+
+    // The board is drawn at a scale: every place and size of the design,
+    // and every font, times s (1: the design's, to the pixel). Its discs,
+    // labels and roles it places itself; the other controls on it and on
+    // the notebook's pages are noted as designed, at scale 1, by
+    // captureDesign.
+    void captureDesign();
+    void setScale(double s);
+    double scale() const { return scale_; }
+    // A place or size of the design on screen, and back.
+    QRect scaled(const QRect &designed) const { return scaledRect(designed, scale_); }
+    int scaled(int designed) const { return qRound(designed * scale_); }
+
+    // Disc d's designed size; tower t's label's designed place; the roles
+    // placed under the labels, above `limit` of the design.
+    void resizeDisc(hanoi::DISQUE d, QSize designed);
+    void moveTowerLabel(hanoi::TOUR t, QPoint designed);
+    void placeRoles(int limit);
 
     // The source tower a key or a click chose, waiting for its target (0:
     // none): its top disc is framed.
@@ -76,7 +95,7 @@ public:
     // The next disc put down glides from `from` rather than from where its
     // panel stood (a disc let go by the pointer); none: from its panel.
     void glideNextFrom(std::optional<QRect> from) { nextFrom_ = from; }
-    // Where the glide under way started.
+    // Where the glide under way started, on screen.
     QRect glideStart() const { return glideFrom_; }
     // The glide under way, if any, ends: its disc is in place.
     void landGlide();
@@ -101,6 +120,7 @@ private:
     void showSource();
     void glideTo(double t);
     void describe();
+    int liftTop() const;
 
     const hanoi::Board &board_;
     const std::array<std::uint16_t, 4> &AXE;
@@ -110,6 +130,11 @@ private:
     CallOnBoard *callOnBoard_ = nullptr;
     PointerPlay *pointerPlay_ = nullptr;
     hanoi::TOUR source_ = 0;
+    double scale_ = 1;
+    ScaledDesign design_;  // the other controls, as designed
+    std::array<QRect, 10> discDesign_{};  // each disc's place and size, as designed
+    std::array<QRect, 4> labelDesign_{};  // each tower label's, as designed
+    int rolesLimit_ = 0;  // the roles stay above it, in the design
     // A disc's place noted while a jump is under way (tower 0: none).
     struct Place {
         hanoi::TOUR tower = 0;

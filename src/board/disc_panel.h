@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include <algorithm>
+
 // Two marks may frame a disc, inside its navy rectangle, its number
 // untouched: in orange, while the execution window shows a call at work,
 // the discs that call moves; in yellow, in manual play, the top disc of the
@@ -22,7 +24,11 @@ class DiscPanel : public QLabel {
 public:
     using QLabel::QLabel;
 
+    // At the designed height; a disc drawn larger or smaller has its
+    // frames in proportion.
     static constexpr int kFrameWidth = 3;
+    static constexpr int kDesignedHeight = 25;
+    int frameWidth() const { return std::max(1, (kFrameWidth * height() + kDesignedHeight / 2) / kDesignedHeight); }
 
     void setFramed(bool framed)
     {
@@ -95,16 +101,17 @@ protected:
         QRect inside = contentsRect();
         if (framed_) {
             frame(painter, inside, QColor(0xE0, 0x70, 0x00));
-            inside.adjust(kFrameWidth, kFrameWidth, -kFrameWidth, -kFrameWidth);
+            const int w = frameWidth();
+            inside.adjust(w, w, -w, -w);
         }
         if (chosen_)
             frame(painter, inside, QColor(0xFF, 0xD8, 0x40));
     }
 
 private:
-    static void frame(QPainter &painter, const QRect &inside, const QColor &colour)
+    void frame(QPainter &painter, const QRect &inside, const QColor &colour) const
     {
-        const int w = kFrameWidth;
+        const int w = frameWidth();
         painter.fillRect(QRect(inside.left(), inside.top(), inside.width(), w), colour);
         painter.fillRect(QRect(inside.left(), inside.bottom() - w + 1, inside.width(), w), colour);
         painter.fillRect(QRect(inside.left(), inside.top(), w, inside.height()), colour);

@@ -116,12 +116,14 @@ static QString pickUpText(TOUR tower, DISQUE disc)
 }
 
 PointerPlay::PointerPlay(QWidget *client, const hanoi::Board &board, const std::array<DiscPanel *, 10> &discs,
-                         const std::array<QLabel *, 4> &towerLabels, const std::array<std::uint16_t, 4> &axes)
+                         const std::array<QLabel *, 4> &towerLabels, const std::array<std::uint16_t, 4> &axes,
+                         const double &scale)
     : QWidget(client),
       board_(board),
       discs_(discs),
       towerLabels_(towerLabels),
       AXE(axes),
+      scale_(scale),
       gesture_(hanoi::BOARD_TOP, QGuiApplication::styleHints()->startDragDistance())
 {
     setObjectName("PlateauPointeur");
@@ -139,12 +141,14 @@ PointerPlay::~PointerPlay()
     watchApplication(false);
 }
 
+// In the board's pixels: the last row of the lowest label, drawn at the
+// client area's scale.
 double PointerPlay::labelBottom() const
 {
     int bottom = 0;
     for (TOUR t = 1; t <= 3; ++t)
         bottom = std::max(bottom, towerLabels_[t]->geometry().bottom());
-    return bottom;
+    return (bottom + 1) / scale_ - 1;
 }
 
 // Over the three columns, from the top of the board down to the labels'
@@ -153,8 +157,21 @@ void PointerPlay::place()
 {
     const double bottom = labelBottom();
     gesture_.setLabelBottom(bottom);
-    setGeometry(0, int(hanoi::BOARD_TOP), int(hanoi::BOARD_WIDTH), int(bottom - hanoi::BOARD_TOP) + 1);
+    const int top = qRound(hanoi::BOARD_TOP * scale_);
+    int labels = 0;
+    for (TOUR t = 1; t <= 3; ++t)
+        labels = std::max(labels, towerLabels_[t]->geometry().bottom());
+    setGeometry(0, top, qRound(hanoi::BOARD_WIDTH * scale_), labels - top + 1);
     raise();
+}
+
+// The pointer moves as far on screen before a disc follows it, whatever
+// the scale.
+void PointerPlay::scaleChanged()
+{
+    gesture_.setDragDistance(QGuiApplication::styleHints()->startDragDistance() / scale_);
+    if (isVisible())
+        place();
 }
 
 void PointerPlay::setActive(bool active)
@@ -187,8 +204,8 @@ void PointerPlay::boardChanged()
 
 BoardPoint PointerPlay::boardPoint(const QMouseEvent *event) const
 {
-    // The client area's pixels are the board's.
-    const QPointF p = event->position() + QPointF(pos());
+    // The client area's pixels are the board's times its scale.
+    const QPointF p = (event->position() + QPointF(pos())) / scale_;
     return {p.x(), p.y()};
 }
 
@@ -258,7 +275,7 @@ void PointerPlay::apply(const PointerGesture::Result &result, BoardPoint p)
         startDrag(result, p);
         break;
     case Kind::DragMoved:
-        offset_ = QPoint(qRound(result.offset.x), qRound(result.offset.y));
+        offset_ = QPoint(qRound(result.offset.x * scale_), qRound(result.offset.y * scale_));
         picture_->moveTo(offset_, hanoi::columnAt(p, labelBottom()));
         break;
     case Kind::Move:
@@ -291,12 +308,13 @@ void PointerPlay::startDrag(const PointerGesture::Result &result, BoardPoint p)
     for (TOUR t = 1; t <= 3; ++t)
         if (result.allowed[t]) {
             const int level = board_.HAUTEUR[t] + 1;
-            landing[t] = QRect(AXE[t] - panel->width() / 2, BASE - level * DISCEPAISSEUR, panel->width(),
-                               DISCEPAISSEUR);
+            const int halfWidth = hanoi::discHalfWidth(result.disc);
+            landing[t] = scaledRect(
+                QRect(AXE[t] - halfWidth, BASE - level * DISCEPAISSEUR, 2 * halfWidth, DISCEPAISSEUR), scale_);
             labels[t] = towerLabels_[t]->geometry();
         }
     picture_->start(panel->grab(), panel->geometry(), landing, labels);
-    offset_ = QPoint(qRound(result.offset.x), qRound(result.offset.y));
+    offset_ = QPoint(qRound(result.offset.x * scale_), qRound(result.offset.y * scale_));
     picture_->moveTo(offset_, hanoi::columnAt(p, labelBottom()));
     carried_ = result.disc;
     panel->hide();

@@ -29,9 +29,12 @@ class PointerPlay : public QWidget {
 
 public:
     // The client area, the board it shows, the disc widgets and tower
-    // labels on it, and each tower's axis (the window's table, from 1).
+    // labels on it, each tower's axis (the window's table, from 1), and the
+    // scale the client area is drawn at (its pixels are the board's times
+    // that).
     PointerPlay(QWidget *client, const hanoi::Board &board, const std::array<DiscPanel *, 10> &discs,
-                const std::array<QLabel *, 4> &towerLabels, const std::array<std::uint16_t, 4> &axes);
+                const std::array<QLabel *, 4> &towerLabels, const std::array<std::uint16_t, 4> &axes,
+                const double &scale);
     ~PointerPlay() override;
 
     // In manual mode the pointer plays; otherwise the board ignores it and
@@ -46,6 +49,9 @@ public:
     void cancel();
 
     bool dragging() const { return gesture_.dragging(); }
+
+    // The client area is drawn at another scale: the columns follow.
+    void scaleChanged();
 
 signals:
     // A press and release on the column of `tower`, as its key.
@@ -80,6 +86,7 @@ private:
     std::array<DiscPanel *, 10> discs_;
     std::array<QLabel *, 4> towerLabels_;
     const std::array<std::uint16_t, 4> &AXE;
+    const double &scale_;
     hanoi::PointerGesture gesture_;
     DragPicture *picture_ = nullptr;  // the disc carried, and where it may go
     hanoi::DISQUE carried_ = 0;       // its widget is hidden meanwhile

@@ -1,6 +1,7 @@
 #include "window/command_keys.h"
 
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QPushButton>
 
 bool replayKey(const QKeyEvent &key, const ReplayButtons &buttons,
@@ -56,4 +57,10 @@ bool isGraphKey(const QKeyEvent &key)
 bool isProgramKey(const QKeyEvent &key)
 {
     return key.key() == Qt::Key_E && !(key.modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier));
+}
+
+bool isFullScreenKey(const QKeyEvent &key)
+{
+    return (key.key() == Qt::Key_F11 && !(key.modifiers() & ~Qt::KeypadModifier))
+           || key.matches(QKeySequence::FullScreen);
 }

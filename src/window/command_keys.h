@@ -35,3 +35,6 @@ bool isGraphKey(const QKeyEvent &key);
 
 // E, alone or with Shift: the pupil's program ("écrire").
 bool isProgramKey(const QKeyEvent &key);
+
+// F11 alone, the desktop's key for full screen (or the platform's own).
+bool isFullScreenKey(const QKeyEvent &key);

@@ -22,6 +22,7 @@
 #include "speech/spoken_texts.h"
 #include "widgets/focus.h"
 #include "widgets/notebook.h"
+#include "widgets/scaled_room.h"
 #include "window/window_layout.h"
 #include "window/window_placement.h"
 
@@ -57,9 +58,17 @@ void TForm1::paintEvent(QPaintEvent *event)
 
 void TForm1::changeEvent(QEvent *event)
 {
-    // The controls have their new font by now.
-    if (event->type() == QEvent::FontChange && PageControl1)
+    // The controls have their new font by now (the board's, once back at
+    // its designed scale): they are fitted to it as designed, then drawn at
+    // the room's scale again.
+    if (event->type() == QEvent::FontChange && PageControl1) {
+        // No lay-out meanwhile: the design the room has is the old one.
+        room_->setDesignedSize({});
+        client_->setScale(1);
         fitToFont();
+        client_->captureDesign();
+        room_->setDesignedSize(client_->size());
+    }
     QMainWindow::changeEvent(event);
 }
 
@@ -96,7 +105,7 @@ void TForm1::FormCreate()
 void TForm1::HABILLAGE()
 {
     for (DISQUE d = 1; d <= NMAX; ++d)
-        Panel[d]->resize(2 * DISCDL[d], DISCEPAISSEUR);
+        client_->resizeDisc(d, QSize(2 * DISCDL[d], DISCEPAISSEUR));
     for (DISQUE d = 1; d <= NMAX; ++d)
         Panel[d]->setText(QString::number(d));
 
@@ -111,8 +120,8 @@ void TForm1::HABILLAGE()
     }
 
     for (TOUR t = 1; t <= 3; ++t)
-        LabelTour[t]->move(AXE[t] - 15, 370);
-    callOnBoard_->place(kPageControlGeometry.top());
+        client_->moveTowerLabel(t, QPoint(AXE[t] - 15, 370));
+    client_->placeRoles(kPageControlGeometry.top());
 }
 
 void TForm1::setPageState(PageState state)

@@ -29,6 +29,7 @@ class GraphWindow;
 class ProgramWindow;
 class BoardChanges;
 class Replay;
+class ScaledRoom;
 class Playing;
 class QAction;
 class GuessingGame;
@@ -106,6 +107,7 @@ private:
     void sayBoard();
     void sayReplayPosition(const QString &after = {});
     bool keyCommand(const QKeyEvent &key);
+    void toggleFullScreen();
     void askMove(hanoi::MVT move);
     void stepInstruction(bool forward);
     bool replayKey(const QKeyEvent &key);
@@ -138,7 +140,8 @@ private:
     std::array<std::uint16_t, 4> AXE{};      // x of each tower's axis
     std::array<std::uint16_t, 10> DISCDL{};  // half width of each disc
 
-    BoardView *client_ = nullptr;  // the board: the designed client area, scrolled when the window is smaller
+    BoardView *client_ = nullptr;  // the board: the designed client area, drawn at the room's scale
+    ScaledRoom *room_ = nullptr;  // the window's central widget, which the board fills
     QAction *MenuQuitter = nullptr;
     QAction *MenuModeManuel = nullptr;
     QAction *MenuModeAutomatic = nullptr;

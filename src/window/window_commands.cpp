@@ -46,6 +46,10 @@ bool TForm1::replayKey(const QKeyEvent &key)
 // stand for, and only while those buttons are usable.
 bool TForm1::keyCommand(const QKeyEvent &key)
 {
+    if (isFullScreenKey(key)) {
+        toggleFullScreen();
+        return true;
+    }
     // R: what was said last, for a pupil who missed it.
     if (isRepeatKey(key)) {
         announcer_->sayAgain();
@@ -88,6 +92,14 @@ bool TForm1::keyCommand(const QKeyEvent &key)
         return used;
     }
     return false;
+}
+
+// Full screen and back, the menu bar kept; the board grows with the window.
+void TForm1::toggleFullScreen()
+{
+    const bool full = !isFullScreen();
+    setWindowState(windowState() ^ Qt::WindowFullScreen);
+    announcer_->say(full ? QStringLiteral("Plein \u00e9cran.") : QStringLiteral("Fin du plein \u00e9cran."));
 }
 
 // A move asked for by tower keys, clicks, a drop, or the keys that take a

@@ -20,6 +20,7 @@
 #include "widgets/layout_fit.h"
 #include "widgets/notebook.h"
 #include "widgets/page_background.h"
+#include "widgets/scaled_room.h"
 #include "window/main_menu.h"
 #include "window/window_keys.h"
 #include "window/window_layout.h"
@@ -36,7 +37,6 @@
 #include <QPoint>
 #include <QPushButton>
 #include <QRect>
-#include <QScrollArea>
 #include <QString>
 #include <QWidget>
 
@@ -94,6 +94,9 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     board_.setObserver(client_);
     FORM1 = this;
     FormCreate();
+    // The board as designed, which the room draws at its scale once shown.
+    client_->captureDesign();
+    room_->setDesignedSize(client_->size());
 }
 
 TForm1::~TForm1()
@@ -116,16 +119,16 @@ void TForm1::createMenu()
 
 void TForm1::createControls()
 {
-    // No layout: every control keeps its absolute position when the window
-    // is resized. A window smaller than the client area (a small screen)
-    // scrolls it; at the designed size no scroll bar shows.
-    auto *scroll = new QScrollArea(this);
-    scroll->setObjectName("ClientScrollArea");
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus);  // not a stop on the way through the controls
+    // No layout: every control keeps its designed position, times the scale
+    // the room draws the board at: the largest at which the designed client
+    // area fits the window's central widget (what views docked beside it
+    // leave), centred. At the designed size, the design to the pixel; only a
+    // window too small even for the least scale scrolls.
+    room_ = new ScaledRoom(this);
+    room_->setObjectName("ClientScrollArea");
     client_ = new BoardView(board_, AXE, DISCDL);
-    scroll->setWidget(client_);
-    setCentralWidget(scroll);
+    room_->setArea(client_, [this](double s) { client_->setScale(s); });
+    setCentralWidget(room_);
     LabelTour = client_->towerLabels();
     Panel = client_->panels();
     callOnBoard_ = client_->callOnBoard();

@@ -1,6 +1,7 @@
 #include "window/window_keys.h"
 
 #include "widgets/count_drop_down.h"
+#include "window/command_keys.h"
 
 #include <QAbstractScrollArea>
 #include <QApplication>
@@ -17,9 +18,12 @@ WindowKeys::WindowKeys(QWidget *window, Handler handler, KeepsKey keeps)
 // Text boxes move their cursor, the tab strip changes page. A closed
 // drop-down keeps Home and End, its first and last items, but the disc
 // count's, which ignores them (its number changes only from its open list);
-// the other keys act as anywhere else.
+// the other keys act as anywhere else. Full screen is the window's
+// wherever the focus is.
 bool WindowKeys::textBoxesAndTabsKeepKeys(const QWidget *focused, const QKeyEvent &key)
 {
+    if (isFullScreenKey(key))
+        return false;
     if ((key.key() == Qt::Key_Home || key.key() == Qt::Key_End) && qobject_cast<const QComboBox *>(focused))
         return !dynamic_cast<const CountDropDown *>(focused);
     return qobject_cast<const QAbstractScrollArea *>(focused) || qobject_cast<const QTabBar *>(focused);

@@ -6,8 +6,8 @@ class QWidget;
 
 // At its designed place and size where the screen has room for them. On a
 // smaller screen, or with a font that grew the window, in the screen's top
-// left corner at the most the screen holds, its client area scrolling: the
-// title bar's buttons and every control stay within reach.
+// left corner at the most the screen holds, the board drawn smaller to fit
+// it: the title bar's buttons and every control stay within reach.
 void placeOnScreen(QWidget *window, const QPoint &designed);
 
 // Once shown, the window manager's frame is known: a window that fitted the
