@@ -35,8 +35,8 @@ QAccessibleInterface *roles(const QString &, QObject *object)
     const QVariant asked = object->property(kRoleProperty);
     if (asked.isValid()) {
         switch (AccessibleRole(asked.toInt())) {
-        case AccessibleRole::Window:
-            return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
+        case AccessibleRole::View:
+            return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
         case AccessibleRole::NamedDropDown:
             if (auto *combo = qobject_cast<QComboBox *>(object))
                 return new CountDropDownAccessible(combo);

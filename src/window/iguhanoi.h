@@ -31,6 +31,7 @@ class Playing;
 class QAction;
 class GuessingGame;
 class ManualCoach;
+class ViewDocks;
 class PupilSettings;
 class Notebook;
 class QStyle;
@@ -89,7 +90,13 @@ private:
     void connectAutomaticPage();
     void createExecutionWindow();
     void createGraphWindow();
-    std::vector<QRect> graphKeepsClear() const;
+    void createViewDocks();
+    // The board as far as it shows, on the screen: what a floating view must
+    // not cover.
+    std::vector<QRect> boardOnScreen() const;
+    // The window's size and state and the views' places, kept between runs.
+    void restoreViews();
+    void keepViews();
     void fitToFont();
 
     void FormCreate();
@@ -105,8 +112,12 @@ private:
     bool replayKey(const QKeyEvent &key);
     bool executionWindowKey(const QKeyEvent &key);
     bool graphWindowKey(const QKeyEvent &key);
-    // In a second window: Escape closes it, Ctrl+Q quits as in this one.
-    bool closeOrQuitKey(const QKeyEvent &key, QWidget *window);
+    // In a view: Escape closes it (the focus back on the page), Ctrl+Q
+    // quits as in the window.
+    bool closeOrQuitKey(const QKeyEvent &key, QWidget *view);
+    // Anywhere: F6 and Shift+F6 go round the page and the open views;
+    // Ctrl++, Ctrl+- and Ctrl+0 size the views' text.
+    bool viewsKey(const QKeyEvent &key);
     void connectPlayer();
     // P (and the media keys) plays or pauses the move player, or the
     // instruction player; + and - change the speed.
@@ -125,6 +136,7 @@ private:
 
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
     hanoi::Board board_;
     Replay *replay_ = nullptr;  // the one writer of the film and its cursors
@@ -170,6 +182,7 @@ private:
     ExecutionWindow *FenetreAppels = nullptr;
     bool executionShown_ = false;
     GraphWindow *FenetreGraphe = nullptr;
+    ViewDocks *docks_ = nullptr;  // the two views, docked on the right
     CallOnBoard *callOnBoard_ = nullptr;  // the towers' roles and the framed discs
     PlayMode *playMode_ = nullptr;  // the mode, which the views read
 
