@@ -1,5 +1,6 @@
 #include "widgets/docked_view.h"
 
+#include <QApplication>
 #include <QDockWidget>
 
 QDockWidget *DockedView::dock() const
@@ -33,4 +34,19 @@ void DockedView::setVisible(bool visible)
     } else {
         holder->close();
     }
+}
+
+bool DockedView::focusNextPrevChild(bool next)
+{
+    QWidget *focus = QApplication::focusWidget();
+    if (!focus || !isAncestorOf(focus))
+        return QWidget::focusNextPrevChild(next);
+    for (QWidget *w = next ? focus->nextInFocusChain() : focus->previousInFocusChain(); w && w != focus;
+         w = next ? w->nextInFocusChain() : w->previousInFocusChain()) {
+        if (isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    }
+    return true;
 }

@@ -23,6 +23,10 @@ public:
     virtual QWidget *firstFocus() const = 0;
 
 protected:
+    // Tab and Shift+Tab go round the view's own controls, as in a window of
+    // its own (F6 leaves it).
+    bool focusNextPrevChild(bool next) override;
+
     // Made when first needed, before the view shows: controls added to a
     // shown widget show only once the events queued meanwhile are handled.
     virtual void createContents() = 0;
