@@ -377,7 +377,9 @@ private slots:
             QVERIFY2(percent >= 120 && percent <= 300, qPrintable(QString::number(percent)));
             QCOMPARE(announced(w), "Texte des vues" + kNbsp + ": " + QString::number(percent) + kNbsp + "%");
             QApplication::processEvents();
-            QVERIFY(w.form->screen()->availableGeometry().contains(w.form->geometry()));
+            const QRect at = w.form->geometry();
+            QVERIFY2(w.form->screen()->availableGeometry().contains(at),
+                     qPrintable(QString("%1,%2 %3x%4 min %5 %6").arg(at.x()).arg(at.y()).arg(at.width()).arg(at.height()).arg(w.form->minimumSizeHint().height()).arg(w.form->minimumSize().height())));
             if (roomy(w))
                 QCOMPARE(percent, 300);
             press(Qt::Key_0, Qt::ControlModifier);

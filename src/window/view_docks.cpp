@@ -143,6 +143,8 @@ void ViewDocks::open(DockedView *view)
     arrange(d->dock);
     fitTextToScreen();
     fitRoom();
+    // Once its texts are laid out at their width, the view may need more.
+    QMetaObject::invokeMethod(this, &ViewDocks::fitRoom, Qt::QueuedConnection);
     if (d->dock->isFloating()) {
         // Where the pupil put it in this run it stays, if on the screen.
         placeFloating(d->dock, !d->placed);
@@ -227,7 +229,19 @@ void ViewDocks::fitRoom()
     const QRect available = window_->screen()->availableGeometry();
     const QSize frame = window_->frameGeometry().size() - window_->size();
     const QSize most = available.size() - frame;
-    const QSize wanted(before_.width() + beside, std::max(before_.height(), window_->minimumSizeHint().height()));
+    // One above the other, the views get the height they ask for, as far as
+    // the screen allows.
+    int stacked = 0, count = 0;
+    for (const Docked &d : docks_)
+        if (d.open && !d.dock->isFloating() && !d.dock->visibleRegion().isEmpty()) {
+            stacked += d.dock->sizeHint().height();
+            ++count;
+        }
+    const int menu = window_->height() - window_->centralWidget()->height();
+    const int separator = window_->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, window_);
+    const int tall = count > 1 ? menu + stacked + (count - 1) * separator : 0;
+    const QSize wanted(before_.width() + beside,
+                       std::max({before_.height(), window_->minimumSizeHint().height(), tall}));
     const QSize size = wanted.boundedTo(most).expandedTo(before_.size().boundedTo(most));
     const QPoint at(std::clamp(before_.x(), available.left(), std::max(available.left(), available.right() + 1 - size.width() - frame.width())),
                     std::clamp(before_.y(), available.top(), std::max(available.top(), available.bottom() + 1 - size.height() - frame.height())));
@@ -236,6 +250,22 @@ void ViewDocks::fitRoom()
     if (at != window_->pos())
         window_->move(at);
     fitting_ = false;
+}
+
+// A view closed: the views left docked as wide as they ask again (the
+// dock area kept the widest's width), and the window as it was with them.
+void ViewDocks::giveRoomBack()
+{
+    QList<QDockWidget *> docked;
+    QList<int> widths;
+    for (const Docked &d : docks_)
+        if (d.open && !d.dock->isFloating()) {
+            docked.push_back(d.dock);
+            widths.push_back(d.dock->sizeHint().width());
+        }
+    if (!docked.isEmpty())
+        window_->resizeDocks(docked, widths, Qt::Horizontal);
+    fitRoom();
 }
 
 QSize ViewDocks::grown() const
@@ -260,10 +290,15 @@ void ViewDocks::arrange(QDockWidget *opening)
     const int both = other->minimumSizeHint().height() + opening->minimumSizeHint().height() + separator;
     const bool fits = both <= available.height() - frame - menu;
     const bool tabbed = window_->tabifiedDockWidgets(other).contains(opening);
-    if (!fits && !tabbed)
+    if (!fits && !tabbed) {
         window_->tabifyDockWidget(other, opening);
-    else if (fits && tabbed)
-        window_->splitDockWidget(other, opening, Qt::Vertical);
+    } else if (fits) {
+        if (tabbed)
+            window_->splitDockWidget(other, opening, Qt::Vertical);
+        // Each its share of the height, as they ask.
+        window_->resizeDocks({other, opening}, {other->sizeHint().height(), opening->sizeHint().height()},
+                             Qt::Vertical);
+    }
 }
 
 void ViewDocks::placeFloating(QDockWidget *dock, bool clearOfBoard)
@@ -305,6 +340,7 @@ bool ViewDocks::setTextStep(int step)
     const int before = textStep_;
     textStep_ = step;
     applyTextSize();
+    fitTextToScreen();
     // A docked view as wide as its text asks, the window growing for it
     // where the screen has room.
     QList<QDockWidget *> docked;
@@ -318,7 +354,6 @@ bool ViewDocks::setTextStep(int step)
         window_->resizeDocks(docked, widths, Qt::Horizontal);
         fitRoom();
     }
-    fitTextToScreen();
     return textStep_ != before;
 }
 
@@ -328,10 +363,16 @@ void ViewDocks::fitTextToScreen()
 {
     const QRect available = window_->screen()->availableGeometry();
     const QSize most = available.size() - (window_->frameGeometry().size() - window_->size());
+    // Measured with the window's least size left alone: laid out, a window
+    // smaller than its least size grows at once, off the screen.
+    QLayout *layout = window_->layout();
+    const QLayout::SizeConstraint constraint = layout->sizeConstraint();
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     const auto fits = [&] {
-        window_->layout()->invalidate();
-        window_->layout()->activate();
-        const QSize least = window_->minimumSizeHint();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        layout->invalidate();
+        layout->activate();
+        const QSize least = layout->totalMinimumSize();
         if (least.width() > most.width() || least.height() > most.height())
             return false;
         for (const Docked &d : docks_)
@@ -340,14 +381,11 @@ void ViewDocks::fitTextToScreen()
                 return false;
         return true;
     };
-    bool shrunk = false;
     while (textStep_ > 0 && !fits()) {
         --textStep_;
         applyTextSize();
-        shrunk = true;
     }
-    if (shrunk)
-        fitRoom();
+    layout->setSizeConstraint(constraint);
 }
 
 void ViewDocks::applyTextSize()
@@ -423,7 +461,7 @@ bool ViewDocks::eventFilter(QObject *watched, QEvent *event)
         const QWidget *focus = QApplication::focusWidget();
         if (focus && d->dock->isAncestorOf(focus))
             focusPage();
-        QMetaObject::invokeMethod(this, &ViewDocks::fitRoom, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, &ViewDocks::giveRoomBack, Qt::QueuedConnection);
     }
     return false;
 }
