@@ -338,6 +338,40 @@ private slots:
         QCOMPARE(focused(), memo);
     }
 
+    // Floating, the execution view keeps its keys: the replay's, its own,
+    // F6 back to the page, Escape.
+    void keysOfAFloatingView()
+    {
+        WindowDriver w;
+        w.activate();
+        w.openReplay(3);
+        QWidget *execution = w.openExecutionWindow();
+        auto *dock = w.find<QDockWidget>("DockAppels");
+        dock->setFloating(true);
+        QTRY_VERIFY(dock->isWindow() && dock->isVisible());
+        QApplication::setActiveWindow(dock);
+        QVERIFY(QTest::qWaitForWindowActive(dock));
+        w.button("AvanceUneInstruction")->setFocus();
+        QVERIFY(execution->isAncestorOf(focused()));
+        press(Qt::Key_Right, Qt::ShiftModifier);
+        QCOMPARE(w.form->replay().instruction(), 1u);
+        press(Qt::Key_Right);
+        QCOMPARE(w.form->film().PTMVT, 1u);
+        press(Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);  // out of the call at work
+        QVERIFY(w.form->replay().instruction() > 9u);
+        // Another window: the platform activates it a moment later. (Made
+        // a window, the view gave the page's focus to its first control.)
+        const auto onThePage = [&] { return focused() && w.form->centralWidget()->isAncestorOf(focused()); };
+        press(Qt::Key_F6);
+        QTRY_VERIFY(onThePage());
+        QWidget *back = focused();
+        press(Qt::Key_F6);
+        QTRY_VERIFY(focused() && execution->isAncestorOf(focused()));
+        press(Qt::Key_Escape);
+        QVERIFY(!execution->isVisible());
+        QTRY_COMPARE(focused(), back);
+    }
+
     // Ctrl++ and Ctrl+- size the views' text in steps, the board's as it
     // was, up to the largest step and down to the smallest, Ctrl+0 back to
     // the window's; each says the size; the size is kept for the next run.
