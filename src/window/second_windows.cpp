@@ -4,7 +4,6 @@
 #include "window/iguhanoi.h"
 
 #include "board/board_view.h"
-#include "board/call_on_board.h"
 #include "coaching/manual_coach.h"
 #include "execution/execution_window.h"
 #include "graph/graph_window.h"
@@ -17,7 +16,6 @@
 #include "widgets/notebook.h"
 #include "window/view_docks.h"
 #include "window/window_keys.h"
-#include "window/window_layout.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -39,7 +37,7 @@ namespace {
 // Where the views' places and text size are kept.
 const char *const kGeometryKey = "fenetre/geometrie";
 const char *const kStateKey = "fenetre/disposition";
-const char *const kTextKey = "vues/texte";
+const char *const kTextKey = kViewsTextKey;
 
 }  // namespace
 

@@ -16,6 +16,9 @@
 #include <functional>
 #include <vector>
 
+// Where the views' text size is kept among the pupil's choices.
+inline constexpr const char *kViewsTextKey = "vues/texte";
+
 class DockedView;
 class QDockWidget;
 class QMainWindow;

@@ -126,7 +126,7 @@ bool TForm1::viewsKey(const QKeyEvent &key)
                      : key.key() == Qt::Key_0 || key.key() == Qt::Key_Agrave ? 0
                                                                                       : docks_->textStep() + 1;
     if (docks_->setTextStep(step))
-        settings_->setValue("vues/texte", docks_->textStep());
+        settings_->setValue(kViewsTextKey, docks_->textStep());
     announcer_->sayInstead(QString("Texte des vues%1 %2%3%").arg(colon()).arg(docks_->textPercent()).arg(kNoBreakSpace));
     return true;
 }
