@@ -617,26 +617,6 @@ private slots:
         check("shown again");
     }
 
-    // Beside the main window where the screen has room, else where it covers
-    // the least of the towers and the notebook's page; never off the screen;
-    // its place kept when reopened.
-    void placedOnTheScreen()
-    {
-        WindowDriver w;
-        w.openReplay(2);
-        QWidget *window = w.openExecutionWindow();
-        const QRect available = window->screen()->availableGeometry();
-        QTRY_VERIFY(available.contains(window->frameGeometry()));
-        const QRect main = w.form->frameGeometry();
-        if (available.right() - main.right() >= 480)
-            QCOMPARE(window->frameGeometry().left(), main.right() + 1);
-        window->move(window->pos() - QPoint(10, 0));
-        const QRect kept = window->geometry();
-        window->hide();
-        w.openExecutionWindow();
-        QCOMPARE(window->geometry(), kept);
-    }
-
     // Opened, the window's focus is on the next step, where the replay's
     // keys work: three instructions, over the call made there, one more.
     void focusStartsOnTheNextStep()

@@ -11,6 +11,7 @@
 #include "window_driver.h"
 
 #include <QAccessible>
+#include <QDockWidget>
 #include <QScreen>
 #include <QToolTip>
 #include <QWheelEvent>
@@ -375,6 +376,9 @@ private slots:
         w.menu("MenuModeManuel");
         w.openGraphWindow();
         GraphView *v = view(w);
+        // The focus on the button first: the view, docked in the window,
+        // draws itself anew when it loses the focus.
+        w.button("ButtonMvt13")->setFocus();
         checkScreenIsAFreshDrawing(v);
         PaintRecorder recorder(v);
         QVERIFY(w.clickIfUsable(w.button("ButtonMvt13")));  // the hint's first move with nine discs
@@ -730,7 +734,9 @@ private slots:
         QVERIFY(window->isVisible());
         QVERIFY(w.find("LabelLegende")->accessibleName().contains("trait orange" + kNbsp
                                                                   + ": la solution r\u00e9cursive"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Window);
+        // A panel named by its title, in its dock.
+        QCOMPARE(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Grouping);
+        QCOMPARE(QAccessible::queryAccessibleInterface(window)->text(QAccessible::Name), window->windowTitle());
         QCOMPARE(window->accessibleDescription(),
                  labelText(w, "LabelGraphe") + ' ' + w.find("LabelLegende")->accessibleName());
         for (QWidget *c : window->findChildren<QWidget *>())
@@ -740,35 +746,50 @@ private slots:
         QCOMPARE(view(w)->accessibleName(), QString("Graphe des positions"));
     }
 
-    // Where the screen has room, it opens over none of the towers, the
-    // notebook or an open execution window, its frame on the screen; it is
-    // transient for the main window (on Wayland the compositor places it
-    // so), and keeps the place the pupil gives it. (Run on several screens.)
-    void opensWhereItCoversNothing()
+    // Floated by its title's button, it goes where it covers none of the
+    // board and stays on the screen, as large as the room allows; it keeps
+    // the place the pupil gives it, and docks back. (Run on several
+    // screens.)
+    void floatsWhereItCoversNothing()
     {
         WindowDriver w;
         w.openReplay(3);
-        QWidget *execution = w.openExecutionWindow();
-        QTRY_VERIFY(execution->screen()->availableGeometry().contains(execution->frameGeometry()));
         QWidget *window = w.openGraphWindow();
-        const QRect available = window->screen()->availableGeometry();
-        QTRY_VERIFY(available.contains(window->frameGeometry()));
-        QCOMPARE(window->windowHandle()->transientParent(), w.form->windowHandle());
-
+        auto *dock = w.find<QDockWidget>("DockGraphe");
+        QCOMPARE(window->parentWidget(), dock);
         QWidget *client = w.find("ClientArea");
-        QWidget *book = w.notebook();
-        const QRect towers(client->mapToGlobal(QPoint(0, 100)), QSize(client->width(), book->y() - 100));
-        const QRect notebook(book->mapToGlobal(QPoint(0, 0)), book->size());
-        const bool room = available.width() >= 1600;
+        const auto boardShown = [client] {
+            return QRect(client->mapToGlobal(QPoint(0, 0)), client->size())
+                   & QRect(client->parentWidget()->mapToGlobal(QPoint(0, 0)), client->parentWidget()->size());
+        };
+        dock->setFloating(true);
+        QTRY_VERIFY(dock->isWindow() && dock->isVisible());
+        QApplication::processEvents();
+        const QRect available = dock->screen()->availableGeometry();
+        QTRY_VERIFY(available.contains(dock->frameGeometry()));
+        const QRect board = boardShown();
+        // Where the screen has room beside the window's board.
+        const int least = dock->minimumSizeHint().width() + dock->frameGeometry().width() - dock->width();
+        const bool room = std::max(available.right() - board.right(), board.left() - available.left()) >= least;
         if (room)
-            for (const QRect &r : {towers, notebook, execution->frameGeometry()})
-                QVERIFY2(!window->frameGeometry().intersects(r),
-                         qPrintable(QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height())));
-        window->move(window->pos() + QPoint(0, 10));
-        const QRect kept = window->geometry();
+            QVERIFY2(!dock->frameGeometry().intersects(board),
+                     qPrintable(QString("%1,%2 %3x%4").arg(dock->x()).arg(dock->y()).arg(dock->width()).arg(dock->height())));
+        // Its keys work there as docked.
+        QApplication::setActiveWindow(dock);
+        QVERIFY(QTest::qWaitForWindowActive(dock));
+        view(w)->setFocus();
+        QTest::keyClick(view(w), Qt::Key_Plus);
+        QCOMPARE(announced(w), QString("Zoom 1,3 fois."));
+        // Moved by the pupil, still on the screen.
+        dock->move(dock->pos() + QPoint(dock->frameGeometry().center().x() > available.center().x() ? -10 : 10, 0));
+        const QRect kept = dock->geometry();
         window->hide();
+        QVERIFY(!dock->isVisible());
         w.openGraphWindow();
-        QCOMPARE(window->geometry(), kept);
+        QCOMPARE(dock->geometry(), kept);
+        dock->setFloating(false);
+        QTRY_VERIFY(!dock->isWindow());
+        QCOMPARE(window->window(), w.form.get());
     }
 };
 

@@ -11,12 +11,20 @@
 
 class PrivateSettings {
 public:
+    // Whether a test chose a settings folder of its own.
+    static bool &inUse()
+    {
+        static bool used = false;
+        return used;
+    }
+
     // Points the program's user settings here; false if the folder could
     // not be made.
     bool use() const
     {
         if (!dir_.isValid())
             return false;
+        inUse() = true;
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir_.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir_.path());
         return true;

@@ -259,7 +259,9 @@ private slots:
         QCOMPARE(speed->text(QAccessible::Name), QString("Vitesse"));
         QCOMPARE(speed->text(QAccessible::Value), qobject_cast<QComboBox *>(w.find("ChoixVitesse"))->currentText());
         QCOMPARE(accessibleName(w.button("DevineAppel132")), QString("source 1, transit 3, but 2"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Window);
+        // The view, docked in the window, is a panel named by its title.
+        QCOMPARE(QAccessible::queryAccessibleInterface(window)->role(), QAccessible::Grouping);
+        QCOMPARE(QAccessible::queryAccessibleInterface(window)->text(QAccessible::Name), window->windowTitle());
         QCOMPARE(QAccessible::queryAccessibleInterface(w.find("Annonces"))->role(), QAccessible::Notification);
 
         QCOMPARE(w.find("LabelTour1")->accessibleDescription(), QString("disques 4, 3, 2, 1"));

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "board_geometry.h"
+#include "private_settings.h"
 #include "window/iguhanoi.h"
 
 #include <QAbstractItemView>
@@ -19,11 +20,22 @@
 
 class WindowDriver {
 public:
-    WindowDriver() : form(std::make_unique<TForm1>())
+    WindowDriver() : form((keepSettingsPrivate(), std::make_unique<TForm1>()))
     {
         form->show();
         if (!QTest::qWaitForWindowExposed(form.get()))
             qFatal("the window was not shown");
+    }
+
+    // The window keeps its size and its views' places when it closes: a
+    // test's must never reach the user's settings or another test's. A test
+    // that chose its own folder keeps it.
+    static void keepSettingsPrivate()
+    {
+        if (PrivateSettings::inUse())
+            return;
+        static PrivateSettings own;
+        own.use();
     }
 
     template <typename T = QWidget>

@@ -24,7 +24,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScreen>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -58,17 +58,13 @@ QListWidget *readingList(QWidget *parent, const char *name, const char *accessib
 
 }  // namespace
 
-ExecutionWindow::ExecutionWindow(QWidget *mainWindow, Replay *replay, QStyle *buttonStyle)
-    : QWidget(mainWindow, Qt::Window), mainWindow_(mainWindow), replay_(replay), buttonStyle_(buttonStyle)
+ExecutionWindow::ExecutionWindow(QWidget *parent, Replay *replay, QStyle *buttonStyle)
+    : DockedView(parent), replay_(replay), buttonStyle_(buttonStyle)
 {
     setObjectName("FenetreAppels");
-    askForAccessibleRole(this, AccessibleRole::Window);
+    askForAccessibleRole(this, AccessibleRole::View);
     setWindowTitle(QString("Pilorine ") + QChar(0x2014) + " ex\u00e9cution de hanoi");
-    // The program ends when its main window closes, whether or not this one
-    // is open; and this window takes the main window's fixed-pitch font.
-    setAttribute(Qt::WA_QuitOnClose, false);
-    setAttribute(Qt::WA_WindowPropagation, true);
-    resize(kInitialSize);
+    setAccessibleName(windowTitle());
     // Hidden, it does nothing when the replay moves: it catches up when shown.
     connect(replay_, &Replay::changed, this, [this] {
         if (isVisible())
@@ -175,11 +171,15 @@ void ExecutionWindow::createContents()
     connect(callGuessing_, &CallGuessing::said, this, &ExecutionWindow::said);
     connect(callGuessing_, &CallGuessing::promptChanged, this, &ExecutionWindow::callGamesSwitched);
 
-    layout_ = new QBoxLayout(QBoxLayout::LeftToRight, this);
+    // Beside the board, the tree above the procedure and the steps in two
+    // rows.
+    layout_ = new QBoxLayout(QBoxLayout::TopToBottom, this);
     layout_->setContentsMargins(6, 6, 6, 6);
     layout_->addWidget(tree_->view(), 1);
     layout_->addLayout(right, 1);
-    setNarrow(false);
+    QWidget *const buttons[] = {ReculeUneInstruction, AvanceUneInstruction, BoutonRetour, BoutonLectureInstructions};
+    for (int i = 0; i < 4; ++i)
+        steps_->addWidget(buttons[i], i / 2, i % 2);
 
     // Tab goes left to right through the steps, then the game, the listing,
     // the calls and the tree.
@@ -194,11 +194,38 @@ void ExecutionWindow::createContents()
     fillListing();
 }
 
-void ExecutionWindow::showAndRaise()
+QSize ExecutionWindow::sizeHint() const
 {
-    show();
-    raise();
-    activateWindow();
+    const QFontMetrics metrics = fontMetrics();
+    int widest = 0;
+    for (const Listing language : {Listing::PseudoCode, Listing::Python}) {
+        for (const QString &line : listingLines(language, lessonListing()))
+            widest = std::max(widest, metrics.horizontalAdvance(line));
+        // The deepest calls of the replay, where their rows are longest.
+        const hanoi::ExecutionTrace &trace = replay_->trace();
+        for (std::uint32_t p = 0; p <= trace.count(); ++p) {
+            const hanoi::CallsInProgress calls = trace.callsInProgress(p);
+            if (calls.count < trace.discs())
+                continue;
+            for (int i = 0; i < calls.count; ++i)
+                widest = std::max(widest, metrics.horizontalAdvance(frameText(calls.calls[i], language)));
+            break;
+        }
+    }
+    // The rows' margin (line numbers, the mark at work), their padding, the
+    // list's frame and scroll bar, the view's margins.
+    const int scrollBar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+    const int width = widest + (codeRows_ ? codeRows_->marginWidth(metrics) : 6 * metrics.averageCharWidth())
+                      + 4 * metrics.averageCharWidth() + scrollBar + 4 + 12;
+    const int height = 36 * metrics.lineSpacing();
+    return QSize(width, height).expandedTo(layout_ ? layout_->totalMinimumSize() : QSize());
+}
+
+QWidget *ExecutionWindow::firstFocus() const
+{
+    if (!AvanceUneInstruction)
+        return nullptr;
+    return AvanceUneInstruction->isEnabled() ? AvanceUneInstruction : ReculeUneInstruction;
 }
 
 // The replay to instruction p, and the step said.
@@ -321,53 +348,11 @@ bool ExecutionWindow::keepsKey(const QWidget *focused, const QKeyEvent &key) con
     return tree_ && focused == tree_->view() && arrow && !(key.modifiers() & Qt::ShiftModifier);
 }
 
-// Made when first needed, so that start-up pays nothing for it; and before
-// the window shows: controls added to a shown window show only once the
-// events queued meanwhile are handled, and a window activated before them
-// (under a screen reader, which holds each key back, when the button that
-// opens it is pressed with Space) would ask to focus a hidden step, and be
-// left with no focus at all, its keys dead.
-void ExecutionWindow::setVisible(bool visible)
-{
-    if (visible && !tree_)
-        createContents();
-    QWidget::setVisible(visible);
-}
-
 void ExecutionWindow::showEvent(QShowEvent *event)
 {
-    if (!placed_) {
-        place();
-        // Once laid out and framed, a window its controls made larger than
-        // asked is brought back inside the screen.
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                const QRect available = mainWindow_->screen()->availableGeometry();
-                const QRect frame = frameGeometry();
-                if (available.contains(frame))
-                    return;
-                move(pos() + QPoint(std::min(0, available.right() - frame.right()),
-                                    std::min(0, available.bottom() - frame.bottom())));
-            },
-            Qt::QueuedConnection);
-    }
     showPosition();
     QWidget::showEvent(event);
     emit shownChanged(true);
-}
-
-// The first time the window becomes active, the focus starts on the next
-// step, where the replay's keys all work (not in the tree, which keeps the
-// arrows).
-void ExecutionWindow::changeEvent(QEvent *event)
-{
-    QWidget::changeEvent(event);
-    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !focusPlaced_ && AvanceUneInstruction) {
-        focusPlaced_ = true;
-        QWidget *target = AvanceUneInstruction->isEnabled() ? AvanceUneInstruction : ReculeUneInstruction;
-        target->setFocus(Qt::OtherFocusReason);
-    }
 }
 
 void ExecutionWindow::hideEvent(QHideEvent *event)

@@ -1,4 +1,4 @@
-// The execution window: the recursive procedure running, bound to the
+// The execution view: the recursive procedure running, bound to the
 // replay. The tree of every call and move, the procedure's listing with the
 // line at work, the calls in progress, what the instruction does, and steps
 // by instruction, over a call and out of it.
@@ -6,14 +6,11 @@
 
 #include "execution/execution_texts.h"
 #include "types.h"
+#include "widgets/docked_view.h"
 
-#include <QRect>
 #include <QStringList>
-#include <QWidget>
 
 #include <cstdint>
-#include <functional>
-#include <vector>
 
 class CallGuessing;
 class QBoxLayout;
@@ -29,21 +26,20 @@ class QStyle;
 class Replay;
 class ReplayPlayer;
 
-class ExecutionWindow : public QWidget {
+class ExecutionWindow : public DockedView {
     Q_OBJECT
 
 public:
-    // A window of its own, owned by the main window and closed with it. Its
-    // contents are made when it is first shown.
-    ExecutionWindow(QWidget *mainWindow, Replay *replay, QStyle *buttonStyle);
+    // A view docked in the main window; its contents are made when it is
+    // first shown.
+    ExecutionWindow(QWidget *parent, Replay *replay, QStyle *buttonStyle);
 
-    // What of the main window it must not cover when it opens, in screen
-    // coordinates: the towers, their labels, the notebook's page.
-    void setAreasToKeepClear(std::function<std::vector<QRect>()> areas) { keepClear_ = std::move(areas); }
-
-    void showAndRaise();
-    // Its contents are made before it first shows, so that they show with it.
-    void setVisible(bool visible) override;
+    // Wide enough for the listing's longest line and the calls in progress
+    // at the font, the tree above them.
+    QSize sizeHint() const override;
+    // The next step, where the replay's keys all work (not the tree, which
+    // keeps the arrows).
+    QWidget *firstFocus() const override;
 
     // One instruction forward or back; over a whole call ("Ctrl+→"), or out
     // of the call at work ("Jusqu'au retour"), and back. Each says the step.
@@ -89,16 +85,11 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void hideEvent(QHideEvent *event) override;
-    void changeEvent(QEvent *event) override;
+    void createContents() override;
+    bool contentsMade() const override { return tree_ != nullptr; }
 
 private:
-    void createContents();
     void showPlaying(bool running);
-    void place();
-    void setNarrow(bool narrow);
-    QSize wantedSize() const;
-    // The window's size before the font asks for more.
-    static constexpr QSize kInitialSize{860, 720};
     // The lesson's listing of the procedure.
     static QStringList lessonListing();
     void showPosition();
@@ -109,10 +100,8 @@ private:
     QString describeRow(const QListWidget *list, int row) const;
     Listing listing() const;
 
-    QWidget *mainWindow_;
     Replay *replay_;
     QStyle *buttonStyle_;
-    std::function<std::vector<QRect>()> keepClear_;
 
     CallTree *tree_ = nullptr;
     QComboBox *ChoixLangage = nullptr;
@@ -131,6 +120,4 @@ private:
     QGridLayout *steps_ = nullptr;
 
     QStringList lines_;  // the listing shown, kept for what a step says
-    bool placed_ = false;
-    bool focusPlaced_ = false;  // the focus was put on the steps once
 };

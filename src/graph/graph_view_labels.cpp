@@ -41,7 +41,8 @@ void GraphView::fitMinimumToFont()
     const QFontMetrics fm = fontMetrics();
     const hanoi::ViewMargins m = margins();
     const int name = fm.horizontalAdvance(QStringLiteral("sur Tour 2")) + 1;
-    setMinimumSize(std::max(160, 2 * name + 2 * kLabelGap + int(std::ceil(m.left + m.right))), 140);
+    // Smaller, the names of the positions run into each other.
+    setMinimumSize(std::max(360, 2 * name + 2 * kLabelGap + int(std::ceil(m.left + m.right))), 300);
 }
 
 // The two names under the bottom side need about the view's width side by

@@ -8,14 +8,11 @@
 #include "speech/announcer.h"
 #include "shortest_solution.h"
 #include "typography/french_typography.h"
-#include "window_room.h"
 
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -23,15 +20,8 @@
 
 namespace {
 
-// The window's size, frame left out: what it asks for where the screen has
-// room, and the least it takes where it has not.
+// What the view asks for where the screen has room.
 constexpr QSize kPreferredSize{600, 640};
-constexpr QSize kLeastSize{340, 200};
-
-hanoi::Area area(const QRect &r)
-{
-    return {r.x(), r.y(), r.width(), r.height()};
-}
 
 // The row of a label whose text changes at every move. The label is outside
 // any layout, so that a new text lays nothing out again (the legend's rich
@@ -73,25 +63,20 @@ QString swatch(const QColor &colour, const char *glyphs)
 
 }  // namespace
 
-GraphWindow::GraphWindow(QWidget *mainWindow, const hanoi::Board &board, const BoardChanges &boardChanges,
+GraphWindow::GraphWindow(QWidget *parent, const hanoi::Board &board, const BoardChanges &boardChanges,
                          const Replay &replay, const PlayMode &mode, const hanoi::PlayedPath &manualPath,
-                         KeepClear keepClear, QStyle *controlStyle)
-    : QWidget(mainWindow, Qt::Window),
-      mainWindow_(mainWindow),
+                         QStyle *controlStyle)
+    : DockedView(parent),
       board_(board),
       replay_(replay),
       mode_(mode),
       manualPath_(manualPath),
-      keepClear_(std::move(keepClear)),
       controlStyle_(controlStyle)
 {
     setObjectName("FenetreGraphe");
-    askForAccessibleRole(this, AccessibleRole::Window);
+    askForAccessibleRole(this, AccessibleRole::View);
     setWindowTitle(QString("Pilorine ") + QChar(0x2014) + " graphe des positions");
-    // The program ends when its main window closes, whether or not this one
-    // is open; and this window takes the main window's fixed-pitch font.
-    setAttribute(Qt::WA_QuitOnClose, false);
-    setAttribute(Qt::WA_WindowPropagation, true);
+    setAccessibleName(windowTitle());
     resize(kPreferredSize);
     // Whatever moved the board, the graph shows where it stands.
     connect(&boardChanges, &BoardChanges::changed, this, &GraphWindow::follow);
@@ -170,75 +155,20 @@ void GraphWindow::resizeEvent(QResizeEvent *event)
     arrangeTexts();
 }
 
-void GraphWindow::showAndRaise()
+QSize GraphWindow::sizeHint() const
 {
-    show();
-    raise();
-    activateWindow();
+    return kPreferredSize.expandedTo(layout_ ? layout_->totalMinimumSize() : QSize());
+}
+
+QWidget *GraphWindow::firstFocus() const
+{
+    return view_;
 }
 
 void GraphWindow::showEvent(QShowEvent *event)
 {
-    // Made when first needed, so that start-up pays nothing for it.
-    if (!view_)
-        createContents();
-    if (!placed_)
-        place();
     catchUp();
     QWidget::showEvent(event);
-}
-
-// Where the screen has room without covering the towers, the notebook or
-// the execution window, as near to the main window as that room allows;
-// then it keeps the place and size the pupil gives it. On Wayland the
-// compositor places it (the toolkit makes it transient for the main
-// window).
-void GraphWindow::place()
-{
-    placed_ = true;
-    const QRect available = mainWindow_->screen()->availableGeometry();
-    // Its frame will be the main window's.
-    const QSize frame = mainWindow_->frameGeometry().size() - mainWindow_->size();
-    if (QGuiApplication::platformName().startsWith("wayland")) {
-        resize(kPreferredSize.boundedTo(available.size() - frame));
-        return;
-    }
-    std::vector<hanoi::Area> keepClear;
-    for (const QRect &r : keepClear_())
-        keepClear.push_back(area(r));
-    const QPoint near = mainWindow_->frameGeometry().center();
-    const auto framed = [&frame](QSize size) {
-        return hanoi::Extent{size.width() + frame.width(), size.height() + frame.height()};
-    };
-    const hanoi::Area placed = hanoi::placeWindow(area(available), keepClear, framed(kPreferredSize),
-                                                  framed(kLeastSize), near.x(), near.y());
-    resize(placed.width - frame.width(), placed.height - frame.height());
-    move(placed.x, placed.y);
-    framePending_ = true;
-}
-
-// Once shown, the window manager's frame is known: its title bar must be on
-// the screen.
-void GraphWindow::paintEvent(QPaintEvent *event)
-{
-    QWidget::paintEvent(event);
-    if (framePending_) {
-        framePending_ = false;
-        QMetaObject::invokeMethod(this, &GraphWindow::keepFrameOnScreen, Qt::QueuedConnection);
-    }
-}
-
-void GraphWindow::keepFrameOnScreen()
-{
-    const QRect available = screen()->availableGeometry();
-    const QRect frame = frameGeometry();
-    if (available.contains(frame))
-        return;
-    const QSize border = frame.size() - size();
-    resize(size().boundedTo(available.size() - border));
-    const QSize framed = frameGeometry().size();
-    move(std::clamp(frame.x(), available.left(), std::max(available.left(), available.right() + 1 - framed.width())),
-         std::clamp(frame.y(), available.top(), std::max(available.top(), available.bottom() + 1 - framed.height())));
 }
 
 void GraphWindow::follow()

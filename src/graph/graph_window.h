@@ -1,4 +1,4 @@
-// The window of the graph of positions: every position of the current disc
+// The view of the graph of positions: every position of the current disc
 // count and the moves between them, the game marked on it, how many there
 // are and how far the goal is. It follows the board, the replay and the
 // mode, whichever of them changed, once the action that changed them is
@@ -10,14 +10,10 @@
 #include "replay/play_mode.h"
 #include "state_graph.h"
 #include "types.h"
-
-#include <QRect>
-#include <QWidget>
+#include "widgets/docked_view.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <vector>
 
 class GraphView;
 class QBoxLayout;
@@ -28,26 +24,24 @@ class BoardChanges;
 class QStyle;
 class Replay;
 
-class GraphWindow : public QWidget {
+class GraphWindow : public DockedView {
     Q_OBJECT
 
 public:
-    // What the window must not cover when it opens, in screen pixels.
-    using KeepClear = std::function<std::vector<QRect>()>;
-
-    // A window of its own, owned by the main window and closed with it; its
-    // contents are made when it is first shown. `manualPath` is the
-    // pupil's positions since the last restack, kept by the manual coach.
-    GraphWindow(QWidget *mainWindow, const hanoi::Board &board, const BoardChanges &boardChanges,
-                const Replay &replay, const PlayMode &mode, const hanoi::PlayedPath &manualPath,
-                KeepClear keepClear, QStyle *controlStyle);
+    // A view docked in the main window; its contents are made when it is
+    // first shown. `manualPath` is the pupil's positions since the last
+    // restack, kept by the manual coach.
+    GraphWindow(QWidget *parent, const hanoi::Board &board, const BoardChanges &boardChanges, const Replay &replay,
+                const PlayMode &mode, const hanoi::PlayedPath &manualPath, QStyle *controlStyle);
     ~GraphWindow() override;
 
     // The board, the replay or the mode changed: shown, the window catches up once
     // the action is over (a restack puts many discs down: one update);
     // hidden, it catches up when shown.
     void follow();
-    void showAndRaise();
+    QSize sizeHint() const override;
+    // The graph itself, where its keys are.
+    QWidget *firstFocus() const override;
 
     // 0 fits the graph, + and − zoom around the current position, Alt and
     // the arrows look further that way, each saying what it did. On the
@@ -72,24 +66,20 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
-    void paintEvent(QPaintEvent *event) override;
+    void createContents() override;
+    bool contentsMade() const override { return view_ != nullptr; }
 
 private:
-    void createContents();
     void arrangeTexts();
-    void place();
-    void keepFrameOnScreen();
     void catchUp();
     void showLegend();
     void readNeighbour(int step);
     void playNeighbour();
 
-    QWidget *mainWindow_;
     const hanoi::Board &board_;
     const Replay &replay_;
     const PlayMode &mode_;
     const hanoi::PlayedPath &manualPath_;
-    KeepClear keepClear_;
     QStyle *controlStyle_;
 
     PlayMode::Mode legendFor_ = PlayMode::Mode::Idle;
@@ -99,8 +89,6 @@ private:
     std::vector<std::uint32_t> filmPath_;
     std::uint32_t filmRecording_ = 0;
     std::unique_ptr<hanoi::StateGraph> graph_;  // for the current disc count
-    bool placed_ = false;
-    bool framePending_ = false;  // placed, its frame not yet seen
     bool catchingUp_ = false;  // an update is on its way
     // The neighbour read last, of the position numbered chosenFrom_ with
     // chosenDiscs_ discs; -1 before the first.

@@ -35,6 +35,8 @@ QAccessibleInterface *roles(const QString &, QObject *object)
     const QVariant asked = object->property(kRoleProperty);
     if (asked.isValid()) {
         switch (AccessibleRole(asked.toInt())) {
+        case AccessibleRole::View:
+            return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
         case AccessibleRole::Window:
             return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
         case AccessibleRole::NamedDropDown:

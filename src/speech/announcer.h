@@ -47,9 +47,9 @@ private:
 };
 
 // The accessible roles the toolkit does not give by itself: the announcer's
-// Notification, Window for the execution window and the graph window (plain
-// widgets shown as windows), the drop-downs named by their labels, and the
-// notebook's pages as property pages in a stack that is only layout.
+// Notification, a named panel for the execution view and the graph of
+// positions (docked in the window), the drop-downs named by their labels,
+// and the notebook's pages as property pages in a stack that is only layout.
 // Installed once, before those objects are first asked for.
 void installAccessibleRoles();
 
@@ -57,7 +57,8 @@ void installAccessibleRoles();
 // its accessible interface is first made. The disc count's drop-down gets
 // its role by its type.
 enum class AccessibleRole {
-    Window,         // a plain widget shown as a window
+    View,           // a view docked in a window, named by its title
+    Window,         // a window of its own
     NamedDropDown,  // a drop-down named by its label, its value read as a value
 };
 void askForAccessibleRole(QWidget *widget, AccessibleRole role);

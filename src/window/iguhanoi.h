@@ -34,6 +34,7 @@ class Playing;
 class QAction;
 class GuessingGame;
 class ManualCoach;
+class ViewDocks;
 class PupilSettings;
 class Notebook;
 class QStyle;
@@ -97,7 +98,13 @@ private:
     // A run of the pupil's program made these moves from n discs: they
     // become the film, at its start, on the automatic page.
     void showProgramFilm(hanoi::DISQUE n, const std::vector<hanoi::MVT> &moves);
-    std::vector<QRect> graphKeepsClear() const;
+    void createViewDocks();
+    // The board as far as it shows, on the screen: what a floating view must
+    // not cover.
+    std::vector<QRect> boardOnScreen() const;
+    // The window's size and state and the views' places, kept between runs.
+    void restoreViews();
+    void keepViews();
     void fitToFont();
 
     void FormCreate();
@@ -113,8 +120,12 @@ private:
     bool replayKey(const QKeyEvent &key);
     bool executionWindowKey(const QKeyEvent &key);
     bool graphWindowKey(const QKeyEvent &key);
-    // In a second window: Escape closes it, Ctrl+Q quits as in this one.
-    bool closeOrQuitKey(const QKeyEvent &key, QWidget *window);
+    // In a view: Escape closes it (the focus back on the page), Ctrl+Q
+    // quits as in the window.
+    bool closeOrQuitKey(const QKeyEvent &key, QWidget *view);
+    // Anywhere: F6 and Shift+F6 go round the page and the open views;
+    // Ctrl++, Ctrl+- and Ctrl+0 size the views' text.
+    bool viewsKey(const QKeyEvent &key);
     void connectPlayer();
     // P (and the media keys) plays or pauses the move player, or the
     // instruction player; + and - change the speed.
@@ -129,6 +140,7 @@ private:
 
     void changeEvent(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
     hanoi::Board board_;
     Replay *replay_ = nullptr;  // the one writer of the film and its cursors
@@ -176,6 +188,7 @@ private:
     ExecutionShown *executionShown_ = nullptr;  // whether FenetreAppels is shown, which the board reads
     GraphWindow *FenetreGraphe = nullptr;
     ProgramWindow *FenetreProgramme = nullptr;
+    ViewDocks *docks_ = nullptr;  // the two views, docked on the right
     CallOnBoard *callOnBoard_ = nullptr;  // the towers' roles and the framed discs
     PlayMode *playMode_ = nullptr;  // the mode, which the views read
 

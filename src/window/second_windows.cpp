@@ -1,29 +1,31 @@
-// The execution window and the graph of positions: made, connected and
-// opened.
+// The execution view and the graph of positions: made, docked, connected
+// and opened; their places kept between runs.
 
 #include "window/iguhanoi.h"
 
 #include "board/board_view.h"
-#include "board/call_on_board.h"
 #include "coaching/manual_coach.h"
 #include "execution/execution_window.h"
 #include "graph/graph_window.h"
 #include "replay/execution_shown.h"
 #include "program/program_window.h"
+#include "platform/pupil_settings.h"
 #include "replay/playing.h"
 #include "replay/replay.h"
 #include "replay/replay_player.h"
 #include "speech/announcer.h"
 #include "speech/spoken_texts.h"
 #include "widgets/notebook.h"
+#include "window/view_docks.h"
 #include "window/window_keys.h"
-#include "window/window_layout.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPoint>
 #include <QPushButton>
 #include <QRect>
 #include <QString>
+#include <QTabBar>
 #include <QWidget>
 
 #include <vector>
@@ -32,18 +34,38 @@ using hanoi::DISQUE;
 using hanoi::NMAX;
 using hanoi::TOUR;
 
-// The execution window has contents built when first shown; its keys are the
+namespace {
+
+// Where the views' places and text size are kept.
+const char *const kGeometryKey = "fenetre/geometrie";
+const char *const kStateKey = "fenetre/disposition";
+const char *const kTextKey = kViewsTextKey;
+
+}  // namespace
+
+// The views dock on the right; the focus comes back from them to the page,
+// where it was, else to the page's first control.
+void TForm1::createViewDocks()
+{
+    docks_ = new ViewDocks(
+        this, [this] { return boardOnScreen(); },
+        [this]() -> QWidget * {
+            QWidget *page = PageControl1->currentWidget();
+            for (QWidget *w = page->nextInFocusChain(); w && w != page; w = w->nextInFocusChain())
+                if (page->isAncestorOf(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+                    return w;
+            return PageControl1->tabBar();
+        });
+}
+
+// The execution view has contents built when first shown; its keys are the
 // replay's, and Escape closes it.
 void TForm1::createExecutionWindow()
 {
+    if (!docks_)
+        createViewDocks();
     FenetreAppels = new ExecutionWindow(this, replay_, style_);
-    // It opens over none of the towers, their labels and the notebook's page
-    // if it can.
-    FenetreAppels->setAreasToKeepClear([this] {
-        const QRect towers(0, kBoardTop, kClientWidth, callOnBoard_->bottom() - kBoardTop);
-        return std::vector<QRect>{QRect(client_->mapToGlobal(towers.topLeft()), towers.size()),
-                                  QRect(client_->mapToGlobal(PageControl1->pos()), PageControl1->size())};
-    });
+    docks_->add(FenetreAppels, "DockAppels");
     connect(FenetreAppels, &ExecutionWindow::shownChanged, executionShown_, &ExecutionShown::set);
     new WindowKeys(
         FenetreAppels, [this](const QKeyEvent &key) { return executionWindowKey(key); },
@@ -71,15 +93,17 @@ void TForm1::createExecutionWindow()
             [this] { announcer_->say(QString("Fin de l'ex\u00e9cution de hanoi.")); });
 }
 
-// The graph window has contents built when first shown. It follows the
+// The graph of positions has contents built when first shown. It follows the
 // board, whatever put a disc down, the replay and the mode. A click there on
 // a position one move away makes that move, as its button does; its keys are
 // those of the main window, with its own for zooming and for the neighbours;
 // what they do is said.
 void TForm1::createGraphWindow()
 {
-    FenetreGraphe = new GraphWindow(
-        this, board_, *boardChanges_, *replay_, *playMode_, coach_->path(), [this] { return graphKeepsClear(); }, style_);
+    if (!docks_)
+        createViewDocks();
+    FenetreGraphe = new GraphWindow(this, board_, *boardChanges_, *replay_, *playMode_, coach_->path(), style_);
+    docks_->add(FenetreGraphe, "DockGraphe");
     connect(FenetreGraphe, &GraphWindow::moveAsked, this, [this](TOUR T1, TOUR T2) {
         if (playMode_->mode() == PageState::Manual && ButtonMvt[T1][T2]->isEnabled())
             ButtonMvtClick(T1, T2);
@@ -105,31 +129,47 @@ void TForm1::createProgramWindow()
     connect(FenetreProgramme, &ProgramWindow::quitAsked, this, &TForm1::MenuQuitterClick);
 }
 
-// What the graph window must not cover when it opens, on the screen: the
-// towers and the notebook, as far as they show, and the execution window.
-std::vector<QRect> TForm1::graphKeepsClear() const
+// The client area as far as it shows.
+std::vector<QRect> TForm1::boardOnScreen() const
 {
-    const QWidget *viewport = client_->parentWidget();
-    const QRect shown(viewport->mapToGlobal(QPoint(0, 0)), viewport->size());
-    const auto onScreen = [&](const QRect &r) { return QRect(client_->mapToGlobal(r.topLeft()), r.size()) & shown; };
-    std::vector<QRect> areas;
-    for (const QRect &r : {onScreen(QRect(0, kBoardTop, client_->width(), PageControl1->y() - kBoardTop)),
-                           onScreen(PageControl1->geometry())})
-        if (!r.isEmpty())
-            areas.push_back(r);
-    if (FenetreAppels->isVisible())
-        areas.push_back(FenetreAppels->frameGeometry());
-    return areas;
+    const QWidget *room = client_->parentWidget();
+    const QRect shown(room->mapToGlobal(QPoint(0, 0)), room->size());
+    const QRect board = QRect(client_->mapToGlobal(QPoint(0, 0)), client_->size()) & shown;
+    return board.isEmpty() ? std::vector<QRect>{} : std::vector<QRect>{board};
 }
 
 void TForm1::BoutonArbreClick()
 {
-    FenetreAppels->showAndRaise();
+    docks_->open(FenetreAppels);
 }
 
 void TForm1::BoutonGrapheClick()
 {
-    FenetreGraphe->showAndRaise();
+    docks_->open(FenetreGraphe);
+}
+
+// A broken or foreign value leaves the window where it opens and the views
+// in their first places.
+void TForm1::restoreViews()
+{
+    docks_->restore(settings_->value(kGeometryKey).toByteArray(), settings_->value(kStateKey).toByteArray());
+    bool isNumber = false;
+    const int step = settings_->value(kTextKey).toInt(&isNumber);
+    if (isNumber)
+        docks_->setTextStep(step);
+}
+
+// The views closed first: the window is kept at its size without them.
+void TForm1::keepViews()
+{
+    settings_->setValue(kGeometryKey, docks_->saveGeometry());
+    settings_->setValue(kStateKey, docks_->saveState());
+}
+
+void TForm1::closeEvent(QCloseEvent *event)
+{
+    keepViews();
+    QMainWindow::closeEvent(event);
 }
 
 void TForm1::BoutonProgrammeClick()

@@ -8,9 +8,13 @@
 #include "execution/execution_window.h"
 #include "graph/graph_window.h"
 #include "replay/replay.h"
+#include "platform/pupil_settings.h"
 #include "speech/announcer.h"
 #include "speech/spoken_texts.h"
+#include "typography/french_typography.h"
 #include "window/command_keys.h"
+#include "window/view_docks.h"
+#include "window/window_keys.h"
 
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -32,7 +36,7 @@ void TForm1::stepInstruction(bool forward)
     if (replay_->pupilFilm())
         return;
     if (!FenetreAppels->isVisible())
-        FenetreAppels->showAndRaise();
+        docks_->open(FenetreAppels);
     FenetreAppels->stepInstruction(forward);
 }
 
@@ -50,6 +54,8 @@ bool TForm1::keyCommand(const QKeyEvent &key)
         toggleFullScreen();
         return true;
     }
+    if (viewsKey(key))
+        return true;
     // R: what was said last, for a pupil who missed it.
     if (isRepeatKey(key)) {
         announcer_->sayAgain();
@@ -115,10 +121,10 @@ void TForm1::askMove(hanoi::MVT move)
         coach_->moveRefused(move.T1, move.T2);
 }
 
-bool TForm1::closeOrQuitKey(const QKeyEvent &key, QWidget *window)
+bool TForm1::closeOrQuitKey(const QKeyEvent &key, QWidget *view)
 {
     if (key.key() == Qt::Key_Escape && !(key.modifiers() & ~Qt::KeypadModifier)) {
-        window->hide();
+        view->hide();  // the focus back on the page
         return true;
     }
     if (key.matches(QKeySequence::Quit) || (key.key() == Qt::Key_Q && key.modifiers() == Qt::ControlModifier)) {
@@ -128,10 +134,29 @@ bool TForm1::closeOrQuitKey(const QKeyEvent &key, QWidget *window)
     return false;
 }
 
-// In the execution window: the replay's keys, Escape closes it, Ctrl+Q
+bool TForm1::viewsKey(const QKeyEvent &key)
+{
+    if (!WindowKeys::keptByNoControl(key))
+        return false;
+    if (key.key() == Qt::Key_F6) {
+        docks_->focusNext(!(key.modifiers() & Qt::ShiftModifier));
+        return true;
+    }
+    const int step = key.key() == Qt::Key_Minus                                     ? docks_->textStep() - 1
+                     : key.key() == Qt::Key_0 || key.key() == Qt::Key_Agrave ? 0
+                                                                                      : docks_->textStep() + 1;
+    if (docks_->setTextStep(step))
+        settings_->setValue(kViewsTextKey, docks_->textStep());
+    announcer_->sayInstead(QString("Texte des vues%1 %2%3%").arg(colon()).arg(docks_->textPercent()).arg(kNoBreakSpace));
+    return true;
+}
+
+// In the execution view: the replay's keys, Escape closes it, Ctrl+Q
 // quits as in the main window.
 bool TForm1::executionWindowKey(const QKeyEvent &key)
 {
+    if (viewsKey(key))
+        return true;
     if (FenetreAppels->keyPressed(key))
         return true;
     if (closeOrQuitKey(key, FenetreAppels))
@@ -159,6 +184,8 @@ bool TForm1::executionWindowKey(const QKeyEvent &key)
 // keys are the main window's (tower keys, the replay's arrows).
 bool TForm1::graphWindowKey(const QKeyEvent &key)
 {
+    if (viewsKey(key))
+        return true;
     if (FenetreGraphe->keyPressed(key))
         return true;
     if (closeOrQuitKey(key, FenetreGraphe))

@@ -22,6 +22,7 @@
 #include "widgets/page_background.h"
 #include "widgets/scaled_room.h"
 #include "window/main_menu.h"
+#include "window/view_docks.h"
 #include "window/window_keys.h"
 #include "window/window_layout.h"
 #include "window/window_placement.h"
@@ -86,6 +87,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
     createNotebook();
     fitToFont();
     placeOnScreen(this, kWindowPosition);
+    restoreViews();
     new WindowKeys(this, [this](const QKeyEvent &key) { return keyCommand(key); });
     for (QWidget *control : findChildren<QWidget *>())
         if (qobject_cast<QAbstractButton *>(control) || qobject_cast<QLabel *>(control))
@@ -101,6 +103,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 
 TForm1::~TForm1()
 {
+    delete docks_;  // it follows the focus, which moves while the window goes
     board_.setObserver(nullptr);
     if (FORM1 == this)
         FORM1 = nullptr;

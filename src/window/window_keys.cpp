@@ -8,11 +8,62 @@
 #include <QKeyEvent>
 #include <QTabBar>
 
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The windows and views with keys of their own.
+std::vector<const QWidget *> &withKeys()
+{
+    static std::vector<const QWidget *> all;
+    return all;
+}
+
+// The window or view whose keys a key pressed on `w` is: the nearest that
+// holds it, through the docks.
+const QWidget *keysOf(const QWidget *w)
+{
+    const std::vector<const QWidget *> &all = withKeys();
+    for (; w; w = w->parentWidget())
+        if (std::find(all.begin(), all.end(), w) != all.end())
+            return w;
+    return nullptr;
+}
+
+}  // namespace
+
 WindowKeys::WindowKeys(QWidget *window, Handler handler, KeepsKey keeps)
     : QObject(window), window_(window), handler_(std::move(handler)), keeps_(std::move(keeps))
 {
     // Before the focused control sees the key, wherever in the window it is.
     qApp->installEventFilter(this);
+    withKeys().push_back(window);
+}
+
+WindowKeys::~WindowKeys()
+{
+    std::vector<const QWidget *> &all = withKeys();
+    all.erase(std::remove(all.begin(), all.end(), window_), all.end());
+}
+
+bool WindowKeys::keptByNoControl(const QKeyEvent &key)
+{
+    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier);
+    if (key.key() == Qt::Key_F6)
+        return modifiers == Qt::NoModifier;
+    if (modifiers != Qt::ControlModifier)
+        return false;
+    switch (key.key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+    case Qt::Key_Minus:
+    case Qt::Key_0:
+    case Qt::Key_Agrave:
+        return true;
+    default:
+        return false;
+    }
 }
 
 // Text boxes move their cursor, the tab strip changes page. A closed
@@ -40,14 +91,14 @@ bool WindowKeys::eventFilter(QObject *watched, QEvent *event)
     // A hidden window takes no keys, even where the platform has left it
     // the focus (the execution window, hidden by a disc-count pick, would
     // step a solution no longer on the board).
-    if (watched != receiver || receiver->window() != window_ || !window_->isVisible())
+    if (watched != receiver || keysOf(receiver) != window_ || !window_->isVisible())
         return false;
     // A hidden window keeps its focus widget, which keys sent to it still
     // reach: a closed execution window must not step a replay that is gone.
     if (!window_->isVisible())
         return false;
     const auto &key = *static_cast<QKeyEvent *>(event);
-    if (keeps_(receiver, key))
+    if (!keptByNoControl(key) && keeps_(receiver, key))
         return false;
     return handler_(key);
 }

@@ -1,6 +1,8 @@
 // Keys that act on a window wherever its keyboard focus is, except where the
 // focused control keeps them: by default the text boxes and the notebook's
-// tab strip, where keys already mean something.
+// tab strip, where keys already mean something. A view docked in the window
+// with keys of its own takes them while the focus is in it, docked or
+// floating.
 #pragma once
 
 #include <QObject>
@@ -21,6 +23,11 @@ public:
     WindowKeys(QWidget *window, Handler handler, KeepsKey keeps = textBoxesAndTabsKeepKeys);
 
     static bool textBoxesAndTabsKeepKeys(const QWidget *focused, const QKeyEvent &key);
+    // F6 and the views' text size (Ctrl and +, - or 0): no control keeps
+    // them.
+    static bool keptByNoControl(const QKeyEvent &key);
+
+    ~WindowKeys() override;
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

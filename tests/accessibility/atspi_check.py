@@ -258,8 +258,9 @@ def find_named(root, role, name, depth=0):
 
 
 def check_execution_window(app):
-    """The execution window is a frame; its tree shows its header and says
-    of each call whether it is done, under way or to come."""
+    """The execution view, docked in the window, is a panel named by its
+    title; its tree shows its header and says of each call whether it is
+    done, under way or to come."""
     button = find_named(app, pyatspi.ROLE_PUSH_BUTTON, "Exécution pas à pas")
     if button is None:
         fail("no button 'Exécution pas à pas' on the automatic page")
@@ -270,18 +271,26 @@ def check_execution_window(app):
     deadline = Deadline(5)
     while window is None and not deadline.passed():
         pump(0.3)
-        window = next((w for w in safe(lambda: list(app), []) if normalise(safe(lambda: w.name, "")) == title),
-                      None)
+        window = find_named(app, pyatspi.ROLE_PANEL, title)
     if window is None:
-        fail(f"no window titled {title!r} appeared")
+        fail(f"no panel named {title!r} appeared")
         return
-    if safe(window.getRole) != pyatspi.ROLE_FRAME:
-        fail(f"the execution window is a {safe(window.getRoleName)!r}, not a frame")
-    # The lesson above left the replay after move 2. Six moves on: the move
-    # of disc 4, hanoi(3, 1, 3, 2) has returned, hanoi(3, 2, 1, 3) is to
-    # come. (Nothing is looked up before: a client keeps what it read of a
-    # row.)
-    for _ in range(6):
+    # Its dock (a frame of the toolkit's, named as the view) is in the
+    # program's window.
+    frame, chain = window, []
+    while frame is not None and not (safe(frame.getRole) == pyatspi.ROLE_FRAME
+                                     and normalise(safe(lambda: frame.name, "")) == WINDOW_TITLE):
+        chain.append(f"{safe(frame.getRoleName, '?')} {normalise(safe(lambda: frame.name, ''))!r}")
+        frame = safe(lambda: frame.parent)
+    if frame is None:
+        fail(f"the execution view is not in the window {WINDOW_TITLE!r}: {chain}")
+    # From the replay's start (Home, with the focus on the view's next
+    # step), eight moves on: the move of disc 4, hanoi(3, 1, 3, 2) has
+    # returned, hanoi(3, 2, 1, 3) is to come. (Nothing is looked up before:
+    # a client keeps what it read of a row.)
+    press("Home")
+    pump(0.2)
+    for _ in range(8):
         press("Right")
         pump(0.2)
     pump(1.0)

@@ -63,7 +63,9 @@ SESSION += [(["Escape", focus_main_window], "the execution window closed", 2.0, 
 # appels"; one instruction back
 # and on again, the call is asked, never answered; a first tower typed, then
 # the second. Back through the step buttons into the tree, which says its
-# row at work: the call just guessed. Escape closes the window and the focus
+# row at work: the call just guessed. F6 goes to the page, where the focus
+# was, and back to the view, which Orca names as the focus comes into it (a
+# panel: "tableau de bord"). Escape closes the window and the focus
 # comes back to where it was in the main window, the guessing game's box.
 # P plays the solution, and P again pauses it.
 SESSION += [(["alt+d"], "the call game ticked", 1.5, r"Deviner les appels"),
@@ -72,7 +74,10 @@ SESSION += [(["alt+d"], "the call game ticked", 1.5, r"Deviner les appels"),
             (["2"], "the call's source typed", 1.5, r"Source 2, transit \?"),
             (["1"], "the call's transit typed", 1.5, r"Bien vu : hanoi de 1, 2, 1, 3\."),
             (["shift+Tab"] * 5, "the tree reached from the call game", 1.5, r"hanoi de 1, 2, 1, 3, niveau 4"),
-(["Escape", focus_main_window], "Escape in the execution window", 2.0, r"Deviner chaque mouvement"),
+            (["F6"], "F6 from the execution view to the page", 1.5, r"Deviner chaque mouvement"),
+            (["F6"], "F6 back to the execution view, heard by its name", 1.5,
+             r"Pilorine — exécution de hanoi tableau de bord"),
+            (["Escape", focus_main_window], "Escape in the execution window", 2.0, r"Deviner chaque mouvement"),
             (["p"], "the solution played", 2.0, r"Lecture, vitesse normale"),
             (["p"], "the solution paused", 1.5, r"Pause au mouvement \d+ sur 15")]
 
