@@ -5,6 +5,7 @@
 #include "execution/listing_delegate.h"
 #include "execution/row_said_on_focus.h"
 #include "execution_navigation.h"
+#include "program_replay.h"
 #include "lesson/reading_pages.h"
 #include "replay/replay.h"
 #include "speech/announcer.h"
@@ -142,8 +143,8 @@ void ExecutionWindow::createContents()
 
     codeRows_ = new ListingDelegate(this, true);
     ListeCode = readingList(this, "ListeCode", "Proc\u00e9dure hanoi", codeRows_);
-    auto *codeLabel = new QLabel("Proc\u00e9dure hanoi", this);
-    codeLabel->setBuddy(ListeCode);
+    codeLabel_ = new QLabel("Proc\u00e9dure hanoi", this);
+    codeLabel_->setBuddy(ListeCode);
     stackRows_ = new ListingDelegate(this, false);
     PileAppels = readingList(this, "PileAppels", "Appels en cours", stackRows_);
     auto *stackLabel = new QLabel("Appels en cours", this);
@@ -176,7 +177,7 @@ void ExecutionWindow::createContents()
 
     auto *right = new QVBoxLayout;
     right->addLayout(language);
-    right->addWidget(codeLabel);
+    right->addWidget(codeLabel_);
     right->addWidget(ListeCode, 3);
     right->addWidget(stackLabel);
     right->addWidget(PileAppels, 2);
@@ -207,6 +208,7 @@ void ExecutionWindow::createContents()
     setTabOrder(ListeCode, PileAppels);
     setTabOrder(PileAppels, tree_->view());
     fillListing();
+    showWhoseRun();
 }
 
 void ExecutionWindow::showAndRaise()
@@ -264,6 +266,11 @@ void ExecutionWindow::stepOver(bool forward)
 {
     const hanoi::ExecutionTrace &trace = replay_->trace();
     const std::uint32_t p = replay_->instruction();
+    if (trace.hasProgram()) {
+        if (const std::optional<std::uint32_t> to = hanoi::programPositionOver(trace, p, forward))
+            goAndSay(*to);
+        return;
+    }
     if (const std::optional<std::uint32_t> to = forward ? hanoi::stepOver(trace, p) : hanoi::stepOverBack(trace, p))
         goAndSay(*to);
 }
@@ -272,6 +279,11 @@ void ExecutionWindow::stepOut(bool forward)
 {
     const hanoi::ExecutionTrace &trace = replay_->trace();
     const std::uint32_t p = replay_->instruction();
+    if (trace.hasProgram()) {
+        if (const std::optional<std::uint32_t> to = hanoi::programPositionOut(trace, p, forward))
+            goAndSay(*to);
+        return;
+    }
     if (const std::optional<std::uint32_t> to = forward ? hanoi::stepOut(trace, p) : hanoi::stepOutBack(trace, p))
         goAndSay(*to);
 }
@@ -281,6 +293,8 @@ void ExecutionWindow::stepOut(bool forward)
 // answer.
 QString ExecutionWindow::spokenStep() const
 {
+    if (replay_->trace().hasProgram())
+        return spokenText(QString::fromStdString(hanoi::programPositionText(replay_->trace(), replay_->instruction())));
     QString prompt = callGuessing_ ? callGuessing_->prompt() : QString();
     if (!prompt.isEmpty())
         prompt += QStringLiteral(" Tapez la source puis le transit.");
@@ -316,6 +330,10 @@ void ExecutionWindow::restartGuesses()
 // makes, that call with its arguments to find.
 void ExecutionWindow::showInstruction()
 {
+    if (replay_->trace().hasProgram()) {
+        LabelEtape->setText(QString::fromStdString(hanoi::programPositionText(replay_->trace(), replay_->instruction())));
+        return;
+    }
     const QString prompt = callGuessing_->prompt();
     LabelEtape->setText(prompt.isEmpty() ? instructionText(replay_->trace(), replay_->instruction(), listing())
                                          : prompt);
@@ -409,7 +427,7 @@ QString ExecutionWindow::describeRow(const QListWidget *list, int row) const
     if (list == ListeCode) {
         QString where = QString("ligne %1").arg(row + 1);
         if (row == codeRows_->runningRow())
-            where += replay_->trace().at(replay_->instruction()).kind == hanoi::Instruction::End
+            where += returning()
                          ? QStringLiteral(", retour")
                          : QStringLiteral(", en cours");
         return spokenText(where + QStringLiteral(" : ") + text);
@@ -419,15 +437,50 @@ QString ExecutionWindow::describeRow(const QListWidget *list, int row) const
 
 void ExecutionWindow::fillListing()
 {
-    changeQuietly(ListeCode, [this] {
+    const hanoi::ExecutionTrace &trace = replay_->trace();
+    listedProgram_ = trace.hasProgram();
+    listedRecording_ = replay_->recordings();
+    changeQuietly(ListeCode, [this, &trace] {
         ListeCode->clear();
         int row = 0;
-        lines_ = listingLines(listing(), lessonListing());
+        if (listedProgram_) {
+            lines_.clear();
+            for (const std::string &line : trace.programLines())
+                lines_.push_back(QString::fromStdString(line).replace('\t', QStringLiteral("    ")));
+        } else {
+            lines_ = listingLines(listing(), lessonListing());
+        }
         for (const QString &line : lines_) {
             const int r = row++;
             ListeCode->addItem(new DescribedRow(line, [this, r] { return describeRow(ListeCode, r); }));
         }
     });
+}
+
+void ExecutionWindow::showWhoseRun()
+{
+    const bool program = listedProgram_;
+    setWindowTitle(QString("Pilorine ") + QChar(0x2014)
+                   + (program ? " ex\u00e9cution de mon programme" : " ex\u00e9cution de hanoi"));
+    const QString name = program ? QStringLiteral("Mon programme") : QStringLiteral("Proc\u00e9dure hanoi");
+    ListeCode->setAccessibleName(name);
+    codeLabel_->setText(name);
+    // A pupil's program is the Python they wrote, with calls of their own:
+    // no language to choose, no call to guess.
+    setEnabledKeepingFocusOnPage(ChoixLangage, !program);
+    callGuessing_->setAvailable(!program);
+}
+
+// Whether the row at work is a return, marked "↩".
+bool ExecutionWindow::returning() const
+{
+    const hanoi::ExecutionTrace &trace = replay_->trace();
+    const std::uint32_t p = replay_->instruction();
+    if (trace.hasProgram()) {
+        const int i = trace.programStepAt(p);
+        return i >= 0 && trace.programSteps()[std::size_t(i)].kind == hanoi::ProgramStep::Kind::Return;
+    }
+    return trace.at(p).kind == hanoi::Instruction::End;
 }
 
 void ExecutionWindow::showPosition()
@@ -436,6 +489,10 @@ void ExecutionWindow::showPosition()
         return;
     const hanoi::ExecutionTrace &trace = replay_->trace();
     const std::uint32_t p = replay_->instruction();
+    if (trace.hasProgram() != listedProgram_ || (listedProgram_ && listedRecording_ != replay_->recordings())) {
+        fillListing();
+        showWhoseRun();
+    }
 
     // The row at work moves without a word to the accessibility layer: the
     // lists' cursors are the pupil's, and the tree's current row and the
@@ -456,32 +513,48 @@ void ExecutionWindow::showPosition()
         }
     };
 
-    const hanoi::TraceStep &step = trace.at(p);
-    const int line = lineOf(hanoi::linesOf(step.kind, step.call.n), listing());
-    showRunning(ListeCode, codeRows_, line - 1, step.kind == hanoi::Instruction::End);
+    // The line at work and the calls in progress, outermost first.
+    int line = 0;
+    QStringList calls;
+    if (trace.hasProgram()) {
+        const int i = trace.programStepAt(p);
+        if (i >= 0) {
+            const std::vector<hanoi::ProgramStep> &steps = trace.programSteps();
+            line = steps[std::size_t(i)].line;
+            for (const hanoi::ProgramFrame &frame : hanoi::programFrames(steps, std::size_t(i)))
+                calls.push_back(QString::fromStdString(hanoi::programCallText(steps[std::size_t(frame.call)], frame.line)));
+        }
+    } else {
+        const hanoi::TraceStep &step = trace.at(p);
+        line = lineOf(hanoi::linesOf(step.kind, step.call.n), listing());
+        const hanoi::CallsInProgress frames = trace.callsInProgress(p);
+        for (int i = 0; i < frames.count; ++i)
+            calls.push_back(frameText(frames.calls[i], listing()));
+    }
+    showRunning(ListeCode, codeRows_, line - 1, returning());
 
-    const hanoi::CallsInProgress calls = trace.callsInProgress(p);
     // Rows kept and rewritten where they changed: a step changes one or two.
     // (A row removed under the list's cursor moved it, with a focus event
     // on the list, wherever the focus was.)
     changeQuietly(PileAppels, [&] {
-        while (PileAppels->count() > calls.count)
+        while (PileAppels->count() > calls.size())
             delete PileAppels->takeItem(PileAppels->count() - 1);
-        for (int i = 0; i < calls.count; ++i) {
-            const QString text = frameText(calls.calls[i], listing());
+        for (int i = 0; i < calls.size(); ++i) {
+            const QString &text = calls[i];
             if (i == PileAppels->count())
                 PileAppels->addItem(new DescribedRow(text, [this, i] { return describeRow(PileAppels, i); }));
             else if (PileAppels->item(i)->text() != text)
                 PileAppels->item(i)->setText(text);
         }
     });
-    showRunning(PileAppels, stackRows_, calls.count - 1, false);
+    showRunning(PileAppels, stackRows_, int(calls.size()) - 1, false);
 
     callGuessing_->showPosition();
     showInstruction();
     setEnabledKeepingFocusOnPage(ReculeUneInstruction, p > 0);
     setEnabledKeepingFocusOnPage(AvanceUneInstruction, p < trace.count());
-    setEnabledKeepingFocusOnPage(BoutonRetour, hanoi::stepOut(trace, p).has_value());
+    setEnabledKeepingFocusOnPage(BoutonRetour, trace.hasProgram() ? hanoi::programPositionOut(trace, p, true).has_value()
+                                                                   : hanoi::stepOut(trace, p).has_value());
 
     changeQuietly(tree_->view(), [&] { tree_->show(p, callGuessing_->isOn()); });
 }

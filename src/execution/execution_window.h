@@ -108,6 +108,10 @@ private:
     QString spokenStep() const;
     QString describeRow(const QListWidget *list, int row) const;
     Listing listing() const;
+    // The procedure's run or a pupil's program: the title, the listing's
+    // name, the language and the call guessing game follow.
+    void showWhoseRun();
+    bool returning() const;
 
     QWidget *mainWindow_;
     Replay *replay_;
@@ -117,6 +121,7 @@ private:
     CallTree *tree_ = nullptr;
     QComboBox *ChoixLangage = nullptr;
     QListWidget *ListeCode = nullptr;
+    QLabel *codeLabel_ = nullptr;
     QListWidget *PileAppels = nullptr;
     ListingDelegate *codeRows_ = nullptr;
     ListingDelegate *stackRows_ = nullptr;
@@ -131,6 +136,8 @@ private:
     QGridLayout *steps_ = nullptr;
 
     QStringList lines_;  // the listing shown, kept for what a step says
+    bool listedProgram_ = false;        // the listing is a pupil's program
+    std::uint32_t listedRecording_ = 0;  // of that film
     bool placed_ = false;
     bool focusPlaced_ = false;  // the focus was put on the steps once
 };
