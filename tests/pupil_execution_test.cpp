@@ -88,6 +88,7 @@ private slots:
         QCOMPARE(code->accessibleName(), QString("Mon programme"));
         // Neither the language nor the call guessing game are theirs.
         QVERIFY(!w.find<QComboBox>("ChoixLangage")->isEnabled());
+        QVERIFY(!w.find<QComboBox>("ChoixLangage")->isVisible());
         QVERIFY(!w.find<QCheckBox>("CaseDevineAppels")->isEnabled());
 
         // The first step: the def line about to run, at module level.
@@ -152,6 +153,7 @@ private slots:
         QVERIFY(window->windowTitle().endsWith("de hanoi"));
         QVERIFY(w.find<QCheckBox>("CaseDevineAppels")->isEnabled());
         QVERIFY(w.find<QComboBox>("ChoixLangage")->isEnabled());
+        QVERIFY(w.find<QComboBox>("ChoixLangage")->isVisible());
         QCOMPARE(w.find<QTreeWidget>("ArbreAppels")->topLevelItem(0)->text(0), QString("hanoi(3, 1, 2, 3)"));
     }
 };

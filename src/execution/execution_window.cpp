@@ -138,8 +138,8 @@ void ExecutionWindow::createContents()
         // Changed by the arrows on the closed list, it is not read out.
         emit said(QString("Langage%1 %2.").arg(colon(), ChoixLangage->currentText()));
     });
-    auto *languageLabel = new QLabel("&Langage", this);
-    languageLabel->setBuddy(ChoixLangage);
+    languageLabel_ = new QLabel("&Langage", this);
+    languageLabel_->setBuddy(ChoixLangage);
 
     codeRows_ = new ListingDelegate(this, true);
     ListeCode = readingList(this, "ListeCode", "Proc\u00e9dure hanoi", codeRows_);
@@ -172,7 +172,7 @@ void ExecutionWindow::createContents()
 
     steps_ = new QGridLayout;
     auto *language = new QHBoxLayout;
-    language->addWidget(languageLabel);
+    language->addWidget(languageLabel_);
     language->addWidget(ChoixLangage, 1);
 
     auto *right = new QVBoxLayout;
@@ -466,8 +466,11 @@ void ExecutionWindow::showWhoseRun()
     ListeCode->setAccessibleName(name);
     codeLabel_->setText(name);
     // A pupil's program is the Python they wrote, with calls of their own:
-    // no language to choose, no call to guess.
+    // no language to choose (the choice kept for the procedure), no call to
+    // guess.
     setEnabledKeepingFocusOnPage(ChoixLangage, !program);
+    ChoixLangage->setVisible(!program);
+    languageLabel_->setVisible(!program);
     callGuessing_->setAvailable(!program);
 }
 

@@ -120,6 +120,7 @@ private:
 
     CallTree *tree_ = nullptr;
     QComboBox *ChoixLangage = nullptr;
+    QLabel *languageLabel_ = nullptr;
     QListWidget *ListeCode = nullptr;
     QLabel *codeLabel_ = nullptr;
     QListWidget *PileAppels = nullptr;
