@@ -5,6 +5,8 @@
 // answering while a program floods it; files that are not UTF-8 text are
 // refused; the text is kept for the next run; the editor indents Python.
 
+#include "board/board_view.h"
+#include "board/disc_panel.h"
 #include "film.h"
 #include "graph/graph_view.h"
 #include "private_settings.h"
@@ -190,6 +192,12 @@ private slots:
         // Four discs: the first move, then to the end and back.
         QTest::mouseClick(w.button("AvanceUnMvt"), Qt::LeftButton);
         QCOMPARE(movementLabel(w), withNbsp("Mouvement 1 / 15 : disque 1, Tour 1 --> Tour 2"));
+        // The step glides its disc, as the solution's do.
+        auto *board = dynamic_cast<BoardView *>(w.find("ClientArea"));
+        QVERIFY(board);
+        QCOMPARE(board->glidingDisc(), w.find<DiscPanel>("Panel1"));
+        board->landGlide();
+        w.checkDiscWidgetsMatchBoard();
         QCOMPARE(w.button("ReculeUnMvt")->text(), QString("Recule d'un mouvement"));
         QTest::mouseClick(w.button("AvanceUnMvt"), Qt::LeftButton);
         QCOMPARE(movementLabel(w), withNbsp("Mouvement 2 / 15 : disque 2, Tour 1 --> Tour 3"));
@@ -327,6 +335,10 @@ private slots:
         QVERIFY(p.run("def hanoi(n, source, transit, but)\n    pass\n\nhanoi(N, 1, 2, 3)\n"));
         QVERIFY2(p.verdict().startsWith("Ligne 1"), qPrintable(p.verdict()));
         QCOMPARE(p.editor()->faultLine(), 1);
+        // F8: the cursor where Python points, past the ")" that wants its ":".
+        QVERIFY(p.editor()->goToFaultLine());
+        QCOMPARE(p.editor()->textCursor().blockNumber(), 0);
+        QCOMPARE(p.editor()->textCursor().positionInBlock(), 34);
         QCOMPARE(w.notebook()->currentWidget()->objectName(), QString("PageManuel"));
         QCOMPARE(w.board().HAUTEUR, before.HAUTEUR);
         QCOMPARE(w.board().PLANCHE, before.PLANCHE);

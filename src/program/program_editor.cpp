@@ -95,9 +95,10 @@ void ProgramEditor::paintLineNumbers(QPaintEvent *event)
     }
 }
 
-void ProgramEditor::markFaultLine(int line)
+void ProgramEditor::markFaultLine(int line, int column)
 {
     faultLine_ = line >= 1 && line <= blockCount() ? line : 0;
+    faultColumn_ = faultLine_ ? column : 0;
     showMarks();
 }
 
@@ -121,8 +122,10 @@ bool ProgramEditor::goToFaultLine()
         return false;
     const QTextBlock block = document()->findBlockByNumber(faultLine_ - 1);
     QTextCursor cursor(block);
-    cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor,
-                        int(hanoi::leadingSpaces(block.text().toStdString()).size()));
+    // Python counts columns in characters of the line, from 1.
+    const int column = faultColumn_ >= 1 ? std::min(faultColumn_ - 1, int(block.text().size()))
+                                         : int(hanoi::leadingSpaces(block.text().toStdString()).size());
+    cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, column);
     setTextCursor(cursor);
     centerCursor();
     return true;

@@ -18,11 +18,12 @@ class ProgramEditor : public QPlainTextEdit {
 public:
     explicit ProgramEditor(QWidget *parent);
 
-    // Marks line `line` (from 1) as the one at fault; 0 clears the mark.
-    void markFaultLine(int line);
+    // Marks line `line` (from 1) as the one at fault, Python pointing at
+    // `column` (from 1; 0 for none); line 0 clears the mark.
+    void markFaultLine(int line, int column = 0);
     int faultLine() const { return faultLine_; }
-    // Puts the cursor at the start of the faulty line's code; false when no
-    // line is marked.
+    // Puts the cursor where Python points on the faulty line, else at the
+    // start of its code; false when no line is marked.
     bool goToFaultLine();
 
     // The margin's width for the lines there are.
@@ -41,4 +42,5 @@ private:
     QWidget *lineNumbers_ = nullptr;
     PythonHighlighter *highlighter_ = nullptr;
     int faultLine_ = 0;
+    int faultColumn_ = 0;
 };

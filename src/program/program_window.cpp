@@ -253,7 +253,7 @@ void ProgramWindow::showVerdict()
     const QString verdict = QString::fromStdString(r.verdict());
     const QString python = QString::fromStdString(r.pythonLine());
     setMessage(python.isEmpty() ? verdict : verdict + '\n' + python);
-    EditeurProgramme->markFaultLine(r.faultLine());
+    EditeurProgramme->markFaultLine(r.faultLine(), r.faultColumn());
     if (!r.moves().empty())
         emit filmMade(process_->discs(), r.moves(), r.steps(), ranText_.split('\n'));
     // A verdict sent right after "Exécution…" cuts it off before a screen
