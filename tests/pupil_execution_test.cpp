@@ -144,6 +144,14 @@ private slots:
         QCOMPARE(w.button("AvanceUnMvt")->text(), QString("Fin"));
         QVERIFY(!w.button("AvanceUneInstruction")->isEnabled());
 
+        // The instruction player plays their steps, from the start.
+        window->goToEnd(false);
+        QCOMPARE(replay(w).instruction(), 0u);
+        w.button("BoutonLectureInstructions")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(replay(w).instruction() >= 2, 5000);
+        w.button("BoutonLectureInstructions")->click();
+        QCOMPARE(w.button("BoutonLectureInstructions")->text(), QString("Lecture"));
+
         // "Mode automatique": the procedure's own listing again.
         w.menu("MenuModeAutomatic");
         QVERIFY(!replay(w).pupilFilm());
