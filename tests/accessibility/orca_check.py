@@ -214,10 +214,10 @@ PROGRAM += [
       "Return", typed("h(N, 1, 2, 3)")], "a correct program typed", 1.5, None),
     (["F5"], "the correct program run", 3.0, r"Réussi : les 4 disques sont sur Tour 3 en 15 mouvements"),
     (["Escape", focus_main_window], "the program window closed", 2.0, None),
-    (["shift+Right"], "the program's first step", 2.0, r"Ligne 1 : def h de n, s, t, b"),
-    (["shift+Right"] * 2, "the program's call", 2.0, r"Ligne 1 : appel de h de n = 4, s = 1, t = 2, b = 3"),
-    (["shift+Tab"], "the program's calls in progress reached", 1.5, r"appel 1 sur 1 : h de n = 4, s = 1, t = 2, b = 3\), ligne 1"),
-    (["shift+Tab"], "the program's listing reached", 1.5, r"ligne 1, en cours : def h de"),
+    (["shift+Right"], "the program's first step", 2.0, r"Ligne 1 : def h\(n, s, t, b\): n and"),
+    (["shift+Right"] * 2, "the program's call", 2.0, r"Ligne 1 : appel de h\(n = 4, s = 1, t = 2, b = 3\)\."),
+    (["shift+Tab"], "the program's calls in progress reached", 1.5, r"appel 1 sur 1 : h\(n = 4, s = 1, t = 2, b = 3\), ligne 1"),
+    (["shift+Tab"], "the program's listing reached", 1.5, r"ligne 1, en cours : def h\(n, s, t, b\)"),
     (["Escape", focus_main_window], "the execution window closed", 2.0, None),
 ]
 SESSION[-1:-1] = PROGRAM
