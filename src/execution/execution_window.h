@@ -1,5 +1,5 @@
-// The execution window: the recursive procedure running, bound to the
-// replay. The tree of every call and move, the procedure's listing with the
+// The execution window: the recursive procedure running, or a pupil's own
+// program when the film is theirs, bound to the replay. The tree of every call and move, the procedure's listing with the
 // line at work, the calls in progress, what the instruction does, and steps
 // by instruction, over a call and out of it.
 #pragma once
