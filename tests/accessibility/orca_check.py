@@ -205,13 +205,13 @@ def typed(text):
     return type_it
 
 
-# A correct program of two lines typed over the frame: F5 says it solved the
-# puzzle. Its film in the execution window: Shift+Right opens it on the
+# A correct program of two lines typed over the frame (Orca echoes each
+# character, long after it is typed): F5 says it solved the puzzle. Its film in the execution window: Shift+Right opens it on the
 # program's first step, then its call; back into the calls in progress and
 # the listing, which say their rows at work as they say the procedure's.
 PROGRAM += [
     (["ctrl+a", typed("def h(n, s, t, b): n and (h(n - 1, s, b, t), deplace(s, b), h(n - 1, t, s, b))"),
-      "Return", typed("h(N, 1, 2, 3)")], "a correct program typed", 1.5, None),
+      "Return", typed("h(N, 1, 2, 3)")], "a correct program typed", 8.0, None),
     (["F5"], "the correct program run", 3.0, r"Réussi : les 4 disques sont sur Tour 3 en 15 mouvements"),
     (["Escape", focus_main_window], "the program window closed", 2.0, None),
     (["shift+Right"], "the program's first step", 2.0, r"Ligne 1 : def h\(n, s, t, b\): n and"),
