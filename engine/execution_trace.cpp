@@ -1,6 +1,10 @@
 #include "execution_trace.h"
 
 #include "board.h"
+#include "film.h"
+
+#include <algorithm>
+#include <cstddef>
 
 namespace hanoi {
 
@@ -42,6 +46,10 @@ void ExecutionTrace::record(DISQUE n)
     movesOnly_ = false;
     steps_.clear();
     movePositions_.clear();
+    programSteps_.clear();
+    programLines_.clear();
+    stepAt_.clear();
+    stepPositions_.clear();
     if (n > 0) {
         steps_.reserve(5u * (1u << n) - 5);
         movePositions_.reserve(solutionLength(n) + 1);
@@ -68,6 +76,45 @@ void ExecutionTrace::recordMoves(DISQUE n, const std::vector<MVT> &moves)
         const auto other = TOUR(6 - m.T1 - m.T2);
         add(Instruction::Move, {disc, m.T1, other, m.T2}, 0, std::uint32_t(steps_.size()));
     }
+}
+
+void ExecutionTrace::recordProgram(DISQUE n, const std::vector<MVT> &moves, std::vector<ProgramStep> steps,
+                                   std::vector<std::string> lines)
+{
+    const std::size_t kept = std::min<std::size_t>(moves.size(), FILM_CAPACITY);
+    recordMoves(n, std::vector<MVT>(moves.begin(), moves.begin() + std::ptrdiff_t(kept)));
+    std::vector<TraceStep> movePositions;
+    movePositions.swap(steps_);  // position 0, then one per move
+    steps_.reserve(steps.size() + kept + 1);
+    movePositions_.assign(1, 0);
+    steps_.push_back(movePositions[0]);
+    stepAt_.assign(1, -1);
+    // The film ends with its last move kept, inside the step that made it.
+    const auto cut = std::find_if(steps.begin(), steps.end(), [kept](const ProgramStep &s) { return s.movesAfter > kept; });
+    if (cut != steps.end()) {
+        const bool partly = cut->movesBefore < kept;
+        if (partly)
+            cut->movesAfter = kept;
+        steps.erase(partly ? cut + 1 : cut, steps.end());
+    }
+    stepPositions_.reserve(steps.size());
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        stepPositions_.push_back(std::uint32_t(steps_.size()));
+        const std::size_t before = steps[i].movesBefore;
+        if (steps[i].movesAfter <= before) {
+            TraceStep position;
+            position.movesMade = std::uint32_t(before);
+            steps_.push_back(position);
+            stepAt_.push_back(int(i));
+        }
+        for (std::size_t k = before + 1; k <= steps[i].movesAfter; ++k) {
+            movePositions_.push_back(std::uint32_t(steps_.size()));
+            steps_.push_back(movePositions[k]);
+            stepAt_.push_back(int(i));
+        }
+    }
+    programSteps_ = std::move(steps);
+    programLines_ = std::move(lines);
 }
 
 void ExecutionTrace::add(Instruction kind, const HanoiCall &call, std::uint8_t depth,

@@ -4,10 +4,12 @@
 
 #include "call_chain.h"
 #include "call_ranges.h"
+#include "program_run.h"
 #include "types.h"
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace hanoi {
@@ -71,8 +73,25 @@ public:
     // and call.n the disc). It has no calls: depth 0, no Entry nor End.
     // The moves must be legal from the full tower on tower 1.
     void recordMoves(DISQUE n, const std::vector<MVT> &moves);
-    // Whether this run was recorded by recordMoves().
+    // Whether this run was recorded by recordMoves() or recordProgram().
     bool movesOnly() const { return movesOnly_; }
+
+    // A pupil's program run step by step (ProgramRun::steps() and moves()),
+    // with its source lines. Position 0 stands before its first step; then
+    // each step is a position, and a step whose line moved discs is one
+    // position per move, a Move step as recordMoves() makes it, showing the
+    // board after that move. Steps after the last move kept (at most
+    // FILM_CAPACITY) are dropped.
+    void recordProgram(DISQUE n, const std::vector<MVT> &moves, std::vector<ProgramStep> steps,
+                       std::vector<std::string> lines);
+    // Whether this run was recorded by recordProgram(): its steps and lines.
+    bool hasProgram() const { return !programSteps_.empty(); }
+    const std::vector<ProgramStep> &programSteps() const { return programSteps_; }
+    const std::vector<std::string> &programLines() const { return programLines_; }
+    // The step position p shows, -1 at position 0 or without a program.
+    int programStepAt(std::uint32_t p) const { return p < stepAt_.size() ? stepAt_[p] : -1; }
+    // The first position of step i.
+    std::uint32_t positionOfProgramStep(std::size_t i) const { return stepPositions_[i]; }
 
     DISQUE discs() const { return n_; }
 
@@ -104,6 +123,10 @@ private:
     bool movesOnly_ = false;
     std::vector<TraceStep> steps_;
     std::vector<std::uint32_t> movePositions_;
+    std::vector<ProgramStep> programSteps_;
+    std::vector<std::string> programLines_;
+    std::vector<int> stepAt_;                    // per position
+    std::vector<std::uint32_t> stepPositions_;  // per step
 };
 
 }  // namespace hanoi

@@ -19,6 +19,15 @@ void ReplayCursor::recordMoves(DISQUE n, const std::vector<MVT> &moves)
     instruction_ = 0;
 }
 
+void ReplayCursor::recordProgram(DISQUE n, const std::vector<MVT> &moves, std::vector<ProgramStep> steps,
+                                 std::vector<std::string> lines)
+{
+    const std::vector<MVT> kept(moves.begin(), moves.begin() + std::min<std::size_t>(moves.size(), FILM_CAPACITY));
+    film_.recordMoves(kept);
+    trace_.recordProgram(n, kept, std::move(steps), std::move(lines));
+    instruction_ = 0;
+}
+
 bool ReplayCursor::rewind()
 {
     const bool moved = instruction_ != 0 || film_.PTMVT != 0;

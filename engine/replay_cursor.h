@@ -8,6 +8,7 @@
 #include "types.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace hanoi {
@@ -26,6 +27,11 @@ public:
     // 1, at most FILM_CAPACITY), each a position of its own, and stands at
     // the start. The board is the caller's to restack.
     void recordMoves(DISQUE n, const std::vector<MVT> &moves);
+
+    // Records a pupil's program run step by step (ExecutionTrace::
+    // recordProgram), its moves the film, and stands at the start.
+    void recordProgram(DISQUE n, const std::vector<MVT> &moves, std::vector<ProgramStep> steps,
+                       std::vector<std::string> lines);
 
     // Back to position 0 without touching the board, which the caller has
     // restacked (a new game by hand). Says whether it moved.

@@ -210,9 +210,10 @@ private slots:
         QCOMPARE((*graph->marks().trail)[2], hanoi::indexOf(w.board()));
         QVERIFY(w.find("LabelLegende")->accessibleName().contains("les mouvements de votre programme"));
         w.find("FenetreGraphe")->hide();
-        // The calls are not the pupil's film's: their controls are off.
+        // The jumps by the solution's calls are off; the execution window
+        // shows the pupil's own program.
         QVERIFY(!w.button("AvanceUnAppel")->isEnabled());
-        QVERIFY(!w.button("BoutonArbre")->isEnabled());
+        QVERIFY(w.button("BoutonArbre")->isEnabled());
         QVERIFY(w.find<QLabel>("LabelAppels")->text().isEmpty());
         w.activate();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);

@@ -64,6 +64,13 @@ QWidget *CallGuessing::lastControl() const { return picks_.back(); }
 
 bool CallGuessing::isOn() const { return CaseDevineAppels->isChecked(); }
 
+void CallGuessing::setAvailable(bool available)
+{
+    if (!available && CaseDevineAppels->isChecked())
+        CaseDevineAppels->setChecked(false);
+    setEnabledKeepingFocusOnPage(CaseDevineAppels, available);
+}
+
 bool CallGuessing::atCall() const
 {
     const hanoi::Instruction kind = replay_->trace().at(replay_->instruction()).kind;

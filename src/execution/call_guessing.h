@@ -47,6 +47,8 @@ public:
 
     // Whether the game is on.
     bool isOn() const;
+    // Off for a pupil's program: the box unticked and disabled.
+    void setAvailable(bool available);
     // The verdict writes "n-1" in the listing's notation.
     void setListing(Listing listing) { listing_ = listing; }
 

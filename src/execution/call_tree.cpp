@@ -4,6 +4,7 @@
 #include "execution/execution_texts.h"
 #include "execution/row_said_on_focus.h"
 #include "execution_navigation.h"
+#include "program_replay.h"
 #include "replay/replay.h"
 #include "replay/replay_texts.h"
 #include "speech/spoken_texts.h"
@@ -16,6 +17,7 @@ namespace {
 
 constexpr int kMoveRole = Qt::UserRole;      // a move item's move
 constexpr int kCallRole = Qt::UserRole + 1;  // a call item's index
+constexpr int kProgramCallRole = Qt::UserRole + 2;  // a pupil's call item's step
 
 }  // namespace
 
@@ -64,12 +66,121 @@ void CallTree::activated(QTreeWidgetItem *item)
     // A move: its instruction. A call: its entry, the board as it stood
     // before the call's first move. Then where the replay went, in words.
     const hanoi::ExecutionTrace &trace = replay_->trace();
+    if (trace.hasProgram()) {
+        const QVariant step = item->data(0, kProgramCallRole);
+        if (step.isValid())
+            replay_->goToInstruction(trace.positionOfProgramStep(step.toUInt()));
+        else
+            replay_->goToMove(item->data(0, kMoveRole).toUInt());
+        emit said(spokenText(QString::fromStdString(hanoi::programPositionText(trace, replay_->instruction()))));
+        return;
+    }
     const QVariant call = item->data(0, kCallRole);
     if (call.isValid())
         replay_->goToInstruction(trace.entryOf(calls_[call.toUInt()].range));
     else
         replay_->goToMove(item->data(0, kMoveRole).toUInt());
     emit said(instructionText(trace, replay_->instruction()));
+}
+
+void CallTree::buildProgram()
+{
+    const hanoi::ExecutionTrace &trace = replay_->trace();
+    const std::vector<hanoi::ProgramStep> &steps = trace.programSteps();
+    tree_->clear();
+    openedByReplay_.clear();
+    made_.clear();
+    calls_.clear();
+    programCalls_.assign(steps.size(), nullptr);
+    programMoves_.assign(1, nullptr);
+    const auto newItem = [this](int call) {
+        QTreeWidgetItem *parent = call >= 0 ? programCalls_[std::size_t(call)] : nullptr;
+        auto *item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(tree_);
+        // Shows a check box the pupil cannot tick.
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        item->setCheckState(0, Qt::Unchecked);
+        item->setData(0, Qt::AccessibleDescriptionRole, QStringLiteral("\u00e0 venir"));
+        made_.push_back(item);
+        return item;
+    };
+    int widest = 0;
+    const QFontMetrics metrics = tree_->fontMetrics();
+    for (std::uint32_t p = 1; p <= trace.count(); ++p) {
+        const auto i = std::size_t(trace.programStepAt(p));
+        const hanoi::ProgramStep &step = steps[i];
+        QTreeWidgetItem *item = nullptr;
+        if (trace.at(p).kind == hanoi::Instruction::Move) {
+            item = newItem(step.call);
+            item->setData(0, kMoveRole, quint32(programMoves_.size()));
+            programMoves_.push_back(item);
+        } else if (step.kind == hanoi::ProgramStep::Kind::Call) {
+            item = newItem(step.caller);
+            item->setData(0, kProgramCallRole, quint32(i));
+            programCalls_[i] = item;
+        } else {
+            continue;
+        }
+        refreshProgram(item);
+        int depth = 0;
+        for (const QTreeWidgetItem *up = item->parent(); up; up = up->parent())
+            ++depth;
+        widest = std::max(widest, (depth + 1) * tree_->indentation() + metrics.horizontalAdvance(item->text(0)));
+    }
+    const int box = tree_->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, tree_)
+                    + tree_->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, tree_);
+    tree_->header()->resizeSection(0, widest + box + 4 * metrics.averageCharWidth());
+}
+
+// A pupil's call is "en cours" from its call to its return included; a move
+// is ticked once made.
+void CallTree::refreshProgram(QTreeWidgetItem *item) const
+{
+    const hanoi::ExecutionTrace &trace = replay_->trace();
+    const QVariant call = item->data(0, kProgramCallRole);
+    int level = 1;
+    for (const QTreeWidgetItem *up = item->parent(); up; up = up->parent())
+        ++level;
+    if (call.isValid()) {
+        const hanoi::ProgramStep &step = trace.programSteps()[call.toUInt()];
+        const std::uint32_t from = trace.positionOfProgramStep(call.toUInt());
+        const bool returned = step.returned >= 0 && shown_ > trace.positionOfProgramStep(std::size_t(step.returned));
+        const Qt::CheckState state = shown_ < from ? Qt::Unchecked : returned ? Qt::Checked : Qt::PartiallyChecked;
+        setRow(item, state, QString::fromStdString(hanoi::programCallSignature(step)), level);
+    } else {
+        const std::uint32_t k = item->data(0, kMoveRole).toUInt();
+        const std::uint32_t p = trace.positionOfMove(k);
+        const hanoi::ProgramStep &step = trace.programSteps()[std::size_t(trace.programStepAt(p))];
+        const QString text = QString("Ligne %1, ").arg(step.line) + moveItemText(k, hanoi::moveOf(trace.at(p)), trace.at(p).call.n);
+        setRow(item, trace.at(shown_).movesMade >= k ? Qt::Checked : Qt::Unchecked, text, level);
+    }
+}
+
+void CallTree::setRow(QTreeWidgetItem *item, Qt::CheckState state, const QString &text, int level) const
+{
+    if (item->checkState(0) != state) {
+        item->setCheckState(0, state);
+        item->setData(0, Qt::AccessibleDescriptionRole,
+                      state == Qt::Checked            ? QStringLiteral("termin\u00e9")
+                      : state == Qt::PartiallyChecked ? QStringLiteral("en cours")
+                                                      : QStringLiteral("\u00e0 venir"));
+    }
+    if (item->text(0) != text) {
+        item->setText(0, text);
+        item->setData(0, Qt::AccessibleTextRole, spokenText(text) + QString(", niveau %1").arg(level));
+    }
+}
+
+// The move made at p, else the call at work there (none at module level).
+QTreeWidgetItem *CallTree::programItemAt(std::uint32_t p) const
+{
+    const hanoi::ExecutionTrace &trace = replay_->trace();
+    const int i = trace.programStepAt(p);
+    if (i < 0)
+        return nullptr;
+    if (trace.at(p).kind == hanoi::Instruction::Move)
+        return programMoves_[trace.at(p).movesMade];
+    const int call = trace.programSteps()[std::size_t(i)].call;
+    return call >= 0 ? programCalls_[std::size_t(call)] : nullptr;
 }
 
 void CallTree::build()
@@ -231,6 +342,37 @@ void CallTree::show(std::uint32_t p, bool hideCallsNotMade)
 {
     const hanoi::ExecutionTrace &trace = replay_->trace();
     showing_ = true;
+    if (trace.hasProgram()) {
+        if (!builtForProgram_ || builtRecording_ != replay_->recordings()) {
+            builtForProgram_ = true;
+            builtRecording_ = replay_->recordings();
+            builtFor_ = 0;
+            shown_ = p;
+            buildProgram();
+        }
+        if (p != shown_) {
+            shown_ = p;
+            for (QTreeWidgetItem *item : made_)
+                refreshProgram(item);
+        }
+        QTreeWidgetItem *current = programItemAt(p);
+        if (current) {
+            keepPathOpen(current);
+            tree_->setCurrentItem(current);
+            tree_->scrollToItem(current);
+        } else {
+            for (QTreeWidgetItem *opened : openedByReplay_)
+                opened->setExpanded(false);
+            openedByReplay_.clear();
+            tree_->setCurrentItem(nullptr);
+        }
+        showing_ = false;
+        return;
+    }
+    if (builtForProgram_) {
+        builtForProgram_ = false;
+        builtFor_ = 0;
+    }
     if (builtFor_ != trace.discs())
         build();
     if (calls_.empty()) {

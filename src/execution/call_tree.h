@@ -1,4 +1,5 @@
-// The tree of every call and move of the solution, in the execution window,
+// The tree of every call and move of the solution (or of a pupil's program,
+// its calls of their own functions and its moves), in the execution window,
 // following the replay instruction by instruction: a call is "en cours"
 // from its entry to its return included, "terminé" after it, "à venir"
 // before; a move is ticked once made. Its rows are made as they come into
@@ -56,11 +57,21 @@ private:
     QTreeWidgetItem *itemOfMove(std::uint32_t k);
     QTreeWidgetItem *itemOfCall(std::size_t j);
     void keepPathOpen(QTreeWidgetItem *current);
+    // A pupil's program: every call and move made at once, in the order
+    // the run made them, each under the call at work.
+    void buildProgram();
+    void refreshProgram(QTreeWidgetItem *item) const;
+    QTreeWidgetItem *programItemAt(std::uint32_t p) const;
+    void setRow(QTreeWidgetItem *item, Qt::CheckState state, const QString &text, int level) const;
 
     Replay *replay_;
     QTreeWidget *tree_;
     bool showing_ = false;        // the tree is being set from the replay
     hanoi::DISQUE builtFor_ = 0;  // the number of discs the rows are for
+    bool builtForProgram_ = false;
+    std::uint32_t builtRecording_ = 0;  // the pupil's film the rows are for
+    std::vector<QTreeWidgetItem *> programCalls_;  // per step of the program, its Call's item
+    std::vector<QTreeWidgetItem *> programMoves_;  // per move, from 1
     std::uint32_t shown_ = 0;     // the instruction the ticks show
     bool hidden_ = false;         // calls not made yet show no arguments
 

@@ -35,13 +35,12 @@ void fillListingRows(QListWidget *list, const QStringList &lines, const Describe
         list->addItem(describedRow(line, describe, row++));
 }
 
-void showCallRows(QListWidget *list, const hanoi::CallsInProgress &calls, Listing listing,
-                  const DescribeRow &describe)
+void showCallRows(QListWidget *list, const QStringList &calls, const DescribeRow &describe)
 {
-    while (list->count() > calls.count)
+    while (list->count() > calls.size())
         delete list->takeItem(list->count() - 1);
-    for (int i = 0; i < calls.count; ++i) {
-        const QString text = frameText(calls.calls[i], listing);
+    for (int i = 0; i < calls.size(); ++i) {
+        const QString &text = calls[i];
         if (i == list->count())
             list->addItem(describedRow(text, describe, i));
         else if (list->item(i)->text() != text)

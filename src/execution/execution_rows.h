@@ -22,5 +22,4 @@ void fillListingRows(QListWidget *list, const QStringList &lines, const Describe
 // The calls in progress, one row each. Rows are kept and rewritten where they
 // changed: a step changes one or two. (A row removed under the list's cursor
 // moved it, with a focus event on the list, wherever the focus was.)
-void showCallRows(QListWidget *list, const hanoi::CallsInProgress &calls, Listing listing,
-                  const DescribeRow &describe);
+void showCallRows(QListWidget *list, const QStringList &calls, const DescribeRow &describe);

@@ -6,6 +6,7 @@
 #include "execution/listing_delegate.h"
 #include "execution/row_said_on_focus.h"
 #include "execution_navigation.h"
+#include "program_replay.h"
 #include "lesson/reading_pages.h"
 #include "replay/replay.h"
 #include "replay/replay_player.h"
@@ -118,13 +119,13 @@ void ExecutionWindow::createContents()
         // Changed by the arrows on the closed list, it is not read out.
         emit said(QString("Langage%1 %2.").arg(colon(), ChoixLangage->currentText()));
     });
-    auto *languageLabel = new QLabel("&Langage", this);
-    languageLabel->setBuddy(ChoixLangage);
+    languageLabel_ = new QLabel("&Langage", this);
+    languageLabel_->setBuddy(ChoixLangage);
 
     codeRows_ = new ListingDelegate(this, true);
     ListeCode = readingList(this, "ListeCode", "Proc\u00e9dure hanoi", codeRows_);
-    auto *codeLabel = new QLabel("Proc\u00e9dure hanoi", this);
-    codeLabel->setBuddy(ListeCode);
+    codeLabel_ = new QLabel("Proc\u00e9dure hanoi", this);
+    codeLabel_->setBuddy(ListeCode);
     stackRows_ = new ListingDelegate(this, false);
     PileAppels = readingList(this, "PileAppels", "Appels en cours", stackRows_);
     auto *stackLabel = new QLabel("Appels en cours", this);
@@ -152,12 +153,12 @@ void ExecutionWindow::createContents()
 
     steps_ = new QGridLayout;
     auto *language = new QHBoxLayout;
-    language->addWidget(languageLabel);
+    language->addWidget(languageLabel_);
     language->addWidget(ChoixLangage, 1);
 
     auto *right = new QVBoxLayout;
     right->addLayout(language);
-    right->addWidget(codeLabel);
+    right->addWidget(codeLabel_);
     right->addWidget(ListeCode, 3);
     right->addWidget(stackLabel);
     right->addWidget(PileAppels, 2);
@@ -192,6 +193,7 @@ void ExecutionWindow::createContents()
     setTabOrder(ListeCode, PileAppels);
     setTabOrder(PileAppels, tree_->view());
     fillListing();
+    showWhoseRun();
 }
 
 QSize ExecutionWindow::sizeHint() const
@@ -281,6 +283,11 @@ void ExecutionWindow::stepOver(bool forward)
 {
     const hanoi::ExecutionTrace &trace = replay_->trace();
     const std::uint32_t p = replay_->instruction();
+    if (trace.hasProgram()) {
+        if (const std::optional<std::uint32_t> to = hanoi::programPositionOver(trace, p, forward))
+            goAndSay(*to);
+        return;
+    }
     if (const std::optional<std::uint32_t> to = forward ? hanoi::stepOver(trace, p) : hanoi::stepOverBack(trace, p))
         goAndSay(*to);
 }
@@ -289,6 +296,11 @@ void ExecutionWindow::stepOut(bool forward)
 {
     const hanoi::ExecutionTrace &trace = replay_->trace();
     const std::uint32_t p = replay_->instruction();
+    if (trace.hasProgram()) {
+        if (const std::optional<std::uint32_t> to = hanoi::programPositionOut(trace, p, forward))
+            goAndSay(*to);
+        return;
+    }
     if (const std::optional<std::uint32_t> to = forward ? hanoi::stepOut(trace, p) : hanoi::stepOutBack(trace, p))
         goAndSay(*to);
 }
@@ -298,6 +310,8 @@ void ExecutionWindow::stepOut(bool forward)
 // answer.
 QString ExecutionWindow::spokenStep() const
 {
+    if (replay_->trace().hasProgram())
+        return spokenText(QString::fromStdString(hanoi::programPositionText(replay_->trace(), replay_->instruction())));
     QString prompt = callGuessing_ ? callGuessing_->prompt() : QString();
     if (!prompt.isEmpty())
         prompt += QStringLiteral(" Tapez la source puis le transit.");
@@ -333,6 +347,10 @@ void ExecutionWindow::restartGuesses()
 // makes, that call with its arguments to find.
 void ExecutionWindow::showInstruction()
 {
+    if (replay_->trace().hasProgram()) {
+        LabelEtape->setText(QString::fromStdString(hanoi::programPositionText(replay_->trace(), replay_->instruction())));
+        return;
+    }
     const QString prompt = callGuessing_->prompt();
     LabelEtape->setText(prompt.isEmpty() ? instructionText(replay_->trace(), replay_->instruction(), listing())
                                          : prompt);
@@ -382,17 +400,54 @@ QString ExecutionWindow::describeRow(const QListWidget *list, int row) const
         return {};
     if (list == ListeCode)
         return spokenText(listingRowText(row, item->text(), row == codeRows_->runningRow(),
-                                         replay_->trace().at(replay_->instruction()).kind
-                                             == hanoi::Instruction::End));
+                                         returning()));
     return spokenText(callRowText(row, list->count(), item->text()));
 }
 
 void ExecutionWindow::fillListing()
 {
-    changeQuietly(ListeCode, [this] {
-        lines_ = listingLines(listing(), lessonListing());
+    const hanoi::ExecutionTrace &trace = replay_->trace();
+    listedProgram_ = trace.hasProgram();
+    listedRecording_ = replay_->recordings();
+    changeQuietly(ListeCode, [this, &trace] {
+        if (listedProgram_) {
+            lines_.clear();
+            for (const std::string &line : trace.programLines())
+                lines_.push_back(QString::fromStdString(line).replace('\t', QStringLiteral("    ")));
+        } else {
+            lines_ = listingLines(listing(), lessonListing());
+        }
         fillListingRows(ListeCode, lines_, [this](int row) { return describeRow(ListeCode, row); });
     });
+}
+
+void ExecutionWindow::showWhoseRun()
+{
+    const bool program = listedProgram_;
+    setWindowTitle(QString("Pilorine ") + QChar(0x2014)
+                   + (program ? " ex\u00e9cution de mon programme" : " ex\u00e9cution de hanoi"));
+    const QString name = program ? QStringLiteral("Mon programme") : QStringLiteral("Proc\u00e9dure hanoi");
+    ListeCode->setAccessibleName(name);
+    codeLabel_->setText(name);
+    // A pupil's program is the Python they wrote, with calls of their own:
+    // no language to choose (the choice kept for the procedure), no call to
+    // guess.
+    setEnabledKeepingFocusOnPage(ChoixLangage, !program);
+    ChoixLangage->setVisible(!program);
+    languageLabel_->setVisible(!program);
+    callGuessing_->setAvailable(!program);
+}
+
+// Whether the row at work is a return, marked "↩".
+bool ExecutionWindow::returning() const
+{
+    const hanoi::ExecutionTrace &trace = replay_->trace();
+    const std::uint32_t p = replay_->instruction();
+    if (trace.hasProgram()) {
+        const int i = trace.programStepAt(p);
+        return i >= 0 && trace.programSteps()[std::size_t(i)].kind == hanoi::ProgramStep::Kind::Return;
+    }
+    return trace.at(p).kind == hanoi::Instruction::End;
 }
 
 void ExecutionWindow::showPosition()
@@ -401,6 +456,10 @@ void ExecutionWindow::showPosition()
         return;
     const hanoi::ExecutionTrace &trace = replay_->trace();
     const std::uint32_t p = replay_->instruction();
+    if (trace.hasProgram() != listedProgram_ || (listedProgram_ && listedRecording_ != replay_->recordings())) {
+        fillListing();
+        showWhoseRun();
+    }
 
     // The row at work moves without a word to the accessibility layer: the
     // lists' cursors are the pupil's, and the tree's current row and the
@@ -421,21 +480,37 @@ void ExecutionWindow::showPosition()
         }
     };
 
-    const hanoi::TraceStep &step = trace.at(p);
-    const int line = lineOf(hanoi::linesOf(step.kind, step.call.n), listing());
-    showRunning(ListeCode, codeRows_, line - 1, step.kind == hanoi::Instruction::End);
+    // The line at work and the calls in progress, outermost first.
+    int line = 0;
+    QStringList calls;
+    if (trace.hasProgram()) {
+        const int i = trace.programStepAt(p);
+        if (i >= 0) {
+            const std::vector<hanoi::ProgramStep> &steps = trace.programSteps();
+            line = steps[std::size_t(i)].line;
+            for (const hanoi::ProgramFrame &frame : hanoi::programFrames(steps, std::size_t(i)))
+                calls.push_back(QString::fromStdString(hanoi::programCallText(steps[std::size_t(frame.call)], frame.line)));
+        }
+    } else {
+        const hanoi::TraceStep &step = trace.at(p);
+        line = lineOf(hanoi::linesOf(step.kind, step.call.n), listing());
+        const hanoi::CallsInProgress frames = trace.callsInProgress(p);
+        for (int i = 0; i < frames.count; ++i)
+            calls.push_back(frameText(frames.calls[i], listing()));
+    }
+    showRunning(ListeCode, codeRows_, line - 1, returning());
 
-    const hanoi::CallsInProgress calls = trace.callsInProgress(p);
     changeQuietly(PileAppels, [&] {
-        showCallRows(PileAppels, calls, listing(), [this](int row) { return describeRow(PileAppels, row); });
+        showCallRows(PileAppels, calls, [this](int row) { return describeRow(PileAppels, row); });
     });
-    showRunning(PileAppels, stackRows_, calls.count - 1, false);
+    showRunning(PileAppels, stackRows_, int(calls.size()) - 1, false);
 
     callGuessing_->showPosition();
     showInstruction();
     setEnabledKeepingFocusOnPage(ReculeUneInstruction, p > 0);
     setEnabledKeepingFocusOnPage(AvanceUneInstruction, p < trace.count());
-    setEnabledKeepingFocusOnPage(BoutonRetour, hanoi::stepOut(trace, p).has_value());
+    setEnabledKeepingFocusOnPage(BoutonRetour, trace.hasProgram() ? hanoi::programPositionOut(trace, p, true).has_value()
+                                                                   : hanoi::stepOut(trace, p).has_value());
 
     changeQuietly(tree_->view(), [&] { tree_->show(p, callGuessing_->isOn()); });
 }

@@ -1,5 +1,5 @@
-// The execution view: the recursive procedure running, bound to the
-// replay. The tree of every call and move, the procedure's listing with the
+// The execution view: the recursive procedure running, or a pupil's own
+// program when the film is theirs, bound to the replay. The tree of every call and move, the procedure's listing with the
 // line at work, the calls in progress, what the instruction does, and steps
 // by instruction, over a call and out of it.
 #pragma once
@@ -99,13 +99,19 @@ private:
     QString spokenStep() const;
     QString describeRow(const QListWidget *list, int row) const;
     Listing listing() const;
+    // The procedure's run or a pupil's program: the title, the listing's
+    // name, the language and the call guessing game follow.
+    void showWhoseRun();
+    bool returning() const;
 
     Replay *replay_;
     QStyle *buttonStyle_;
 
     CallTree *tree_ = nullptr;
     QComboBox *ChoixLangage = nullptr;
+    QLabel *languageLabel_ = nullptr;
     QListWidget *ListeCode = nullptr;
+    QLabel *codeLabel_ = nullptr;
     QListWidget *PileAppels = nullptr;
     ListingDelegate *codeRows_ = nullptr;
     ListingDelegate *stackRows_ = nullptr;
@@ -120,4 +126,6 @@ private:
     QGridLayout *steps_ = nullptr;
 
     QStringList lines_;  // the listing shown, kept for what a step says
+    bool listedProgram_ = false;        // the listing is a pupil's program
+    std::uint32_t listedRecording_ = 0;  // of that film
 };

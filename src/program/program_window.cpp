@@ -230,7 +230,8 @@ void ProgramWindow::run()
         return;
     EditeurProgramme->markFaultLine(0);
     SortieProgramme->clear();
-    process_->start(discs_(), EditeurProgramme->toPlainText());
+    ranText_ = EditeurProgramme->toPlainText();  // the lines its steps name, whatever is typed meanwhile
+    process_->start(discs_(), ranText_);
     if (!process_->running())
         return;  // it ended as it started: its verdict is shown
     showRunning(true);
@@ -254,7 +255,7 @@ void ProgramWindow::showVerdict()
     setMessage(python.isEmpty() ? verdict : verdict + '\n' + python);
     EditeurProgramme->markFaultLine(r.faultLine(), r.faultColumn());
     if (!r.moves().empty())
-        emit filmMade(process_->discs(), r.moves());
+        emit filmMade(process_->discs(), r.moves(), r.steps(), ranText_.split('\n'));
     // A verdict sent right after "Exécution…" cuts it off before a screen
     // reader has said it: the verdict then says it again first.
     const bool quick = sinceRun_.isValid() && sinceRun_.elapsed() < kRunningHeardMs;

@@ -4,10 +4,12 @@
 // its contents are made when it is first shown or run.
 #pragma once
 
+#include "program_run.h"
 #include "types.h"
 
 #include <QElapsedTimer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
@@ -48,8 +50,10 @@ public:
     bool running() const;
 
 signals:
-    // A run made moves, from n discs on tower 1: the film to show.
-    void filmMade(hanoi::DISQUE n, const std::vector<hanoi::MVT> &moves);
+    // A run made moves, from n discs on tower 1: the film to show, with the
+    // run step by step and the lines of the program that ran.
+    void filmMade(hanoi::DISQUE n, const std::vector<hanoi::MVT> &moves,
+                  const std::vector<hanoi::ProgramStep> &steps, const QStringList &lines);
     // A run is over, whatever it did.
     void runFinished();
     // What an action did, for a screen reader.
@@ -82,5 +86,6 @@ private:
     ProgramProcess *process_ = nullptr;
     QString lastFolder_;
     bool placed_ = false;
+    QString ranText_;  // the program of the last run
     QElapsedTimer sinceRun_;  // since "Exécution…" was said
 };

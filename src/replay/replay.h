@@ -37,6 +37,15 @@ public:
         ++recordings_;
         emit changed();
     }
+    // The same, with the program's run step by step and its lines: the
+    // execution window then replays it, each step a position.
+    void recordProgram(hanoi::DISQUE n, const std::vector<hanoi::MVT> &moves, std::vector<hanoi::ProgramStep> steps,
+                       std::vector<std::string> lines)
+    {
+        cursor_.recordProgram(n, moves, std::move(steps), std::move(lines));
+        ++recordings_;
+        emit changed();
+    }
     // A game by hand starts: the board was restacked, the cursor starts again.
     void rewind()
     {

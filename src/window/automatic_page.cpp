@@ -134,7 +134,8 @@ void showReplayOnPage(const AutomaticPage &a, const Replay &replay)
         setStepButton(a.AvanceUnMvt, "Fin", false);
 
     // A pupil's program has its moves, not the recursive solution's calls:
-    // the jumps by calls and the execution window have nothing to show.
+    // the jumps by calls have nothing to show; the execution window shows
+    // their program when its steps came with the film.
     const bool calls = !replay.pupilFilm();
     QString position = QString("Mouvement %1 / %2").arg(k).arg(total);
     QString chain;
@@ -152,7 +153,7 @@ void showReplayOnPage(const AutomaticPage &a, const Replay &replay)
     a.LabelBloc->clear();  // a jump says what it did once it has moved
     setEnabledKeepingFocusOnPage(a.AvanceUnAppel, calls && k < total);
     setEnabledKeepingFocusOnPage(a.ReculeUnAppel, calls && k > 0);
-    setEnabledKeepingFocusOnPage(a.BoutonArbre, calls);
+    setEnabledKeepingFocusOnPage(a.BoutonArbre, calls || replay.trace().hasProgram());
 }
 
 void followReplayOnPage(const AutomaticPage &page, const Replay &replay)

@@ -243,7 +243,8 @@ void TForm1::MenuModeAutomaticClick()
 
 // As "Mode automatique" does, with the pupil's moves for the solution's:
 // the board restacks, and the replay stands at the start of their film.
-void TForm1::showProgramFilm(DISQUE n, const std::vector<hanoi::MVT> &moves)
+void TForm1::showProgramFilm(DISQUE n, const std::vector<hanoi::MVT> &moves,
+                             const std::vector<hanoi::ProgramStep> &steps, const QStringList &lines)
 {
     if (n != board_.N) {
         // The count changed while the program ran: the film is of the count it ran with.
@@ -257,8 +258,11 @@ void TForm1::showProgramFilm(DISQUE n, const std::vector<hanoi::MVT> &moves)
     boardChanges_->actionDone();
     guessing_->restart();
     FenetreAppels->restartGuesses();
-    FenetreAppels->hide();  // it shows the procedure's run, which this film is not
-    replay_->recordMoves(board_.N, moves);
+    std::vector<std::string> programLines;
+    programLines.reserve(std::size_t(lines.size()));
+    for (const QString &line : lines)
+        programLines.push_back(line.toStdString());
+    replay_->recordProgram(board_.N, moves, steps, std::move(programLines));
     setPageState(PageState::Automatic);
     PageControl1->setVisible(true);
 }

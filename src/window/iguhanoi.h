@@ -4,6 +4,7 @@
 
 #include "board.h"
 #include "film.h"
+#include "program_run.h"
 #include "replay/play_mode.h"
 #include "window/automatic_page.h"
 #include "window/manual_page.h"
@@ -13,6 +14,7 @@
 #include <QMainWindow>
 
 #include <QRect>
+#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -97,7 +99,8 @@ private:
     void createProgramWindow();
     // A run of the pupil's program made these moves from n discs: they
     // become the film, at its start, on the automatic page.
-    void showProgramFilm(hanoi::DISQUE n, const std::vector<hanoi::MVT> &moves);
+    void showProgramFilm(hanoi::DISQUE n, const std::vector<hanoi::MVT> &moves,
+                         const std::vector<hanoi::ProgramStep> &steps, const QStringList &lines);
     void createViewDocks();
     // The board as far as it shows, on the screen: what a floating view must
     // not cover.

@@ -94,6 +94,8 @@ QDockWidget *ViewDocks::add(DockedView *view, const char *dockName)
 {
     auto *dock = new QDockWidget(view->windowTitle(), window_);
     dock->setObjectName(dockName);
+    // A view that changes its title (a pupil's program shown) retitles its dock.
+    connect(view, &QWidget::windowTitleChanged, dock, &QWidget::setWindowTitle);
     dock->setAllowedAreas(Qt::RightDockWidgetArea);
     dock->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable
                       | QDockWidget::DockWidgetFloatable);

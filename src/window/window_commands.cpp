@@ -32,8 +32,8 @@ using hanoi::TOUR;
 // on the pupil.
 void TForm1::stepInstruction(bool forward)
 {
-    // A pupil's film has no procedure's instructions to step through.
-    if (replay_->pupilFilm())
+    // A pupil's film known by its moves alone has no steps to go through.
+    if (replay_->pupilFilm() && !replay_->trace().hasProgram())
         return;
     if (!FenetreAppels->isVisible())
         docks_->open(FenetreAppels);

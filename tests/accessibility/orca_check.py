@@ -200,7 +200,30 @@ PROGRAM = [
     (["F5"], "the program run", 3.0, r"Exécution… Ligne 13"),
     (["ctrl+Home"], "the cursor at the top", 1.5, None),
     (["F8"], "F8 to the faulty line", 1.5, r"Ligne 13 : hanoi de N, 1, 2, 3x"),
+]
+
+
+def typed(text):
+    """Types `text` into the focused control, a character at a time."""
+    def type_it():
+        subprocess.run(["xdotool", "type", "--delay", "80", text], check=False, timeout=60)
+    return type_it
+
+
+# A correct program of two lines typed over the frame (Orca echoes each
+# character, long after it is typed): F5 says it solved the puzzle. Its film in the execution window: Shift+Right opens it on the
+# program's first step, then its call; back into the calls in progress and
+# the listing, which say their rows at work as they say the procedure's.
+PROGRAM += [
+    (["ctrl+a", typed("def h(n, s, t, b): n and (h(n - 1, s, b, t), deplace(s, b), h(n - 1, t, s, b))"),
+      "Return", typed("h(N, 1, 2, 3)")], "a correct program typed", 8.0, None),
+    (["F5"], "the correct program run", 3.0, r"Réussi : les 4 disques sont sur Tour 3 en 15 mouvements"),
     (["Escape", focus_main_window], "the program window closed", 2.0, None),
+    (["shift+Right"], "the program's first step", 2.0, r"Ligne 1 : def h\(n, s, t, b\): n and"),
+    (["shift+Right"] * 2, "the program's call", 2.0, r"Ligne 1 : appel de h\(n = 4, s = 1, t = 2, b = 3\)\."),
+    (["shift+Tab"], "the program's calls in progress reached", 1.5, r"appel 1 sur 1 : h\(n = 4, s = 1, t = 2, b = 3\), ligne 1"),
+    (["shift+Tab"], "the program's listing reached", 1.5, r"ligne 1, en cours : def h\(n, s, t, b\)"),
+    (["Escape", focus_main_window], "the execution window closed", 2.0, None),
 ]
 SESSION[-1:-1] = PROGRAM
 
