@@ -306,6 +306,7 @@ private slots:
     void textsFitAtEveryScale_data()
     {
         QTest::addColumn<QSize>("room");
+        QTest::newRow("0.5") << QSize(600, 344);
         QTest::newRow("0.6") << QSize(700, 412);
         QTest::newRow("800 x 600: 0.67") << QSize(800, 540);
         QTest::newRow("1024 x 768: 0.85") << QSize(1024, 700);
@@ -327,10 +328,12 @@ private slots:
         resizeRoomTo(w, room);
         const QSize d = roomOf(w)->designedSize();
         QVERIFY(std::abs(boardOf(w)->scale()
-                         - std::max(0.6, std::min(room.width() / double(d.width()), room.height() / double(d.height()))))
+                         - std::max(ScaledRoom::kLeastScale, std::min(room.width() / double(d.width()), room.height() / double(d.height()))))
                 < 1e-9);
 
-        const auto check = [](QWidget *c) {
+        // A button's frame and its text's margin, scaled as the rest.
+        const int margin = qRound(4 * boardOf(w)->scale());
+        const auto check = [margin](QWidget *c) {
             const QString name = c->objectName();
             if (auto *label = qobject_cast<QLabel *>(c)) {
                 if (!label->pixmap().isNull() || label->text().isEmpty())
@@ -345,8 +348,9 @@ private slots:
                     QVERIFY2(label->fontMetrics().height() <= label->height(), qPrintable(name));
                 }
             } else if (auto *button = qobject_cast<QAbstractButton *>(c)) {
-                QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) < button->width() - 4,
-                         qPrintable(name));
+                const int text = button->fontMetrics().horizontalAdvance(button->text());
+                QVERIFY2(text < button->width() - margin,
+                         qPrintable(QString("%1: %2 in %3").arg(name).arg(text).arg(button->width())));
                 QVERIFY2(button->fontMetrics().height() < button->height(), qPrintable(name));
             } else if (auto *memo = qobject_cast<QPlainTextEdit *>(c)) {
                 if (memo->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOff)

@@ -405,7 +405,7 @@ private slots:
         }
     }
 
-    // Only a window too small for the board even at 0.6 of its size
+    // Only a window too small for the board even at half its size
     // scrolls it; at its own size it does not, and nothing has moved.
     void smallWindowScrolls()
     {
@@ -413,16 +413,16 @@ private slots:
         auto *scroll = w.find<QScrollArea>("ClientScrollArea");
         const QSize designed = w.form->size();
         const QRect disc = w.find("Panel4")->geometry();
-        w.form->resize(600, 400);
+        w.form->resize(500, 340);
         QTRY_VERIFY(scroll->horizontalScrollBar()->isVisible());
         QVERIFY(scroll->verticalScrollBar()->isVisible());
-        QCOMPARE(w.find("ClientArea")->size(), QSize(720, 412));
+        QCOMPARE(w.find("ClientArea")->size(), QSize(600, 344));
         // Tower 3's last button is reachable.
         scroll->ensureWidgetVisible(w.button("ButtonMvt31"));
         scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
         scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
         const QRect viewport = scroll->viewport()->rect();
-        const QPoint cornerOfClient = w.find("ClientArea")->mapTo(scroll->viewport(), QPoint(719, 411));
+        const QPoint cornerOfClient = w.find("ClientArea")->mapTo(scroll->viewport(), QPoint(599, 343));
         QVERIFY(viewport.contains(cornerOfClient));
         w.form->resize(designed);
         QTRY_VERIFY(!scroll->horizontalScrollBar()->isVisible());

@@ -63,6 +63,25 @@ class ViewDocksTest : public QObject {
         return QRect(widget->mapTo(w.form.get(), QPoint(0, 0)), widget->size());
     }
 
+    // Every disc in play, every tower's name and the notebook in sight: on
+    // the screen, in the window and clear of every view docked beside them.
+    static void boardInSight(const WindowDriver &w)
+    {
+        const QRect screen = w.form->screen()->availableGeometry();
+        QVERIFY(screen.contains(w.form->frameGeometry()));
+        const QRect central = inWindow(w, w.form->centralWidget()) & w.form->rect();
+        QStringList names{"LabelTour1", "LabelTour2", "LabelTour3", "PageControl1"};
+        for (int d = 1; d <= w.form->board().N; ++d)
+            names << QString("Panel%1").arg(d);
+        for (const QString &name : names) {
+            const QRect r = inWindow(w, w.find(name));
+            QVERIFY2(central.contains(r), qPrintable(QString("%1 at %2,%3 %4x%5 outside %6,%7 %8x%9")
+                                                         .arg(name).arg(r.x()).arg(r.y()).arg(r.width())
+                                                         .arg(r.height()).arg(central.x()).arg(central.y())
+                                                         .arg(central.width()).arg(central.height())));
+        }
+    }
+
 private slots:
     void initTestCase() { QVERIFY(settings_.use()); }
     void init() { settings_.clear(); }
@@ -75,8 +94,11 @@ private slots:
         WindowDriver w;
         w.openReplay(4);
         QWidget *execution = w.openExecutionWindow();
+        QApplication::processEvents();
+        boardInSight(w);
         QWidget *graph = w.openGraphWindow();
         QApplication::processEvents();
+        boardInSight(w);
         const struct {
             QWidget *view;
             const char *dock;

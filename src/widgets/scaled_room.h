@@ -13,7 +13,9 @@ class ScaledRoom : public QScrollArea {
     Q_OBJECT
 
 public:
-    static constexpr double kLeastScale = 0.6;
+    // Below it the text is too small to read: the room scrolls instead.
+    // (Beside two docked views on a 1024 pixels wide screen, about 0.55.)
+    static constexpr double kLeastScale = 0.5;
 
     explicit ScaledRoom(QWidget *parent = nullptr);
 

@@ -1,6 +1,8 @@
 #include "window/view_docks.h"
 
 #include "widgets/docked_view.h"
+#include "widgets/scaled_room.h"
+#include "window/window_layout.h"
 #include "window_room.h"
 
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <QStyle>
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <optional>
 
@@ -205,8 +208,13 @@ void ViewDocks::focusPage()
 // its size and place from before they opened.
 void ViewDocks::fitRoom()
 {
-    if (fitting_ || !window_->isVisible() || window_->isMaximized() || window_->isFullScreen())
+    if (fitting_ || !window_->isVisible())
         return;
+    if (window_->isMaximized() || window_->isFullScreen()) {
+        // The window cannot grow: the views make do with what it has.
+        leaveTheBoardItsLeastWidth();
+        return;
+    }
     fitting_ = true;
     const bool docked = std::any_of(docks_.begin(), docks_.end(),
                                     [](const Docked &d) { return d.open && !d.dock->isFloating(); });
@@ -251,7 +259,29 @@ void ViewDocks::fitRoom()
         window_->resize(size);
     if (at != window_->pos())
         window_->move(at);
+    leaveTheBoardItsLeastWidth();
     fitting_ = false;
+}
+
+// Where the screen is too narrow for the board at its least scale beside
+// the views, they narrow down to their own least width for it, so that the
+// towers stay in sight.
+void ViewDocks::leaveTheBoardItsLeastWidth()
+{
+    window_->layout()->activate();
+    const int least = int(std::ceil(kClientWidth * ScaledRoom::kLeastScale));
+    const int lacking = least - window_->centralWidget()->width();
+    if (lacking <= 0)
+        return;
+    QList<QDockWidget *> docked;
+    QList<int> widths;
+    for (const Docked &d : docks_)
+        if (d.open && !d.dock->isFloating()) {
+            docked.push_back(d.dock);
+            widths.push_back(std::max(d.dock->minimumSizeHint().width(), d.dock->width() - lacking));
+        }
+    if (!docked.isEmpty())
+        window_->resizeDocks(docked, widths, Qt::Horizontal);
 }
 
 // A view closed: the views left docked as wide as they ask again (the

@@ -79,6 +79,7 @@ private:
     void focusView(Docked &d);
     // Room for the docked views, or back to the size without them.
     void fitRoom();
+    void leaveTheBoardItsLeastWidth();
     void giveRoomBack();
     // Tabs where the screen cannot hold both views one above the other.
     void arrange(QDockWidget *opening);
