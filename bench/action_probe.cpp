@@ -36,6 +36,12 @@
 //     resize   the window from its designed size to 1920 x 1080 and back,
 //              the board laid out at each (compare with empty)
 //
+//   action_probe program9 ROUNDS
+//     prints, for each round, the wall time in ms from "Exécuter" to the
+//     verdict of a correct 9-disc program of the pupil's, then the wall time
+//     of the system's python3 running the same file untraced (with a
+//     deplace that does nothing), one pair a line
+//
 //   action_probe play|still SECONDS
 //     prints the processor time (user and system, in seconds) the program
 //     used in SECONDS of wall time: playing the 9-disc solution at "Très
@@ -49,14 +55,21 @@
 
 #include "board/board_view.h"
 #include "platform/french.h"
+#include "program/program_editor.h"
+#include "program/program_window.h"
 #include "window/iguhanoi.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLabel>
 #include <QPixmapCache>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QVariantAnimation>
@@ -96,15 +109,62 @@ __attribute__((noinline)) void measuredActions(int count, const std::function<vo
         action(i);
 }
 
+// A correct program of the pupil's, run from the window against the same
+// file run untraced by python3, in turns.
+int timeProgram(TForm1 &form, int rounds)
+{
+    static const char *const kProgram = "def hanoi(n, source, transit, but):\n"
+                                        "    if n > 0:\n"
+                                        "        hanoi(n - 1, source, but, transit)\n"
+                                        "        deplace(source, but)\n"
+                                        "        hanoi(n - 1, transit, source, but)\n"
+                                        "\n"
+                                        "hanoi(N, 1, 2, 3)\n";
+    form.findChild<QComboBox *>("NbDisques")->setCurrentIndex(8);
+    form.NbDisquesChange();
+    form.findChild<QPushButton *>("BoutonProgramme")->click();
+    auto *program = form.findChild<ProgramWindow *>("FenetreProgramme");
+    if (!program || !QTest::qWaitFor([program] { return program->editor() != nullptr; }, 5000))
+        return 1;
+    program->editor()->setPlainText(QString::fromUtf8(kProgram));
+    QTemporaryDir dir;
+    QFile untraced(dir.filePath("hanoi.py"));
+    if (!dir.isValid() || !untraced.open(QIODevice::WriteOnly))
+        return 1;
+    untraced.write(QByteArray("N = 9\n\ndef deplace(source, but):\n    pass\n\n") + kProgram);
+    untraced.close();
+    for (int i = 0; i < rounds; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        program->run();
+        if (!QTest::qWaitFor([program] { return !program->running(); }, 30000))
+            return 1;
+        const double traced = clock.nsecsElapsed() / 1e6;
+        const QString verdict = program->findChild<QLabel *>("LabelProgramme")->text();
+        if (!verdict.startsWith(QString::fromUtf8("R\u00e9ussi"))) {
+            std::fprintf(stderr, "verdict: %s\n", qPrintable(verdict));
+            return 1;
+        }
+        QProcess python;
+        clock.restart();
+        python.start("python3", {"-I", untraced.fileName()});
+        if (!python.waitForFinished(30000) || python.exitCode() != 0)
+            return 1;
+        std::printf("%.3f %.3f\n", traced, clock.nsecsElapsed() / 1e6);
+    }
+    return 0;
+}
+
 int main(int argc, char *argv[])
 {
     if (argc != 3) {
         std::fprintf(stderr,
                      "usage: %s empty|move|guess|jump|bigjump|step|replay9|show9|showempty|instruction|graphmove|move9|"
                      "graphmove9|graphstep|graph9|graphempty|glideframe|maxstep|maxglideframe|resize COUNT\n"
+                     "       %s program9 ROUNDS\n"
                      "       %s play|still SECONDS\n"
                      "       %s rest-step|rest-paused|rest-manual 0\n",
-                     argv[0], argv[0], argv[0]);
+                     argv[0], argv[0], argv[0], argv[0]);
         return 2;
     }
     const char *kind = argv[1];
@@ -165,6 +225,9 @@ int main(int argc, char *argv[])
     const bool larger = !std::strncmp(kind, "max", 3);
     if (larger)
         kind += 3;
+
+    if (!std::strcmp(kind, "program9"))
+        return timeProgram(form, count);
 
     std::function<void(int)> action;
     if (larger && !maximise())

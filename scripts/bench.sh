@@ -19,6 +19,8 @@
 #   - a step and a glide's frame in a window as large as the screen, the
 #     board drawn larger, against the same at the designed size, and a
 #     resize to 1920 x 1080 and back against an empty click;
+#   - a correct 9-disc program of the pupil's, from "Exécuter" to its
+#     verdict, against python3 running the same file untraced (wall time);
 #   - playing the 9-disc solution at "Très rapide" for 10 s: the processor
 #     time it takes, in % of one core, beside the same window left still;
 #   - at rest (after a step once its glide has landed, paused while
@@ -202,6 +204,12 @@ for platform in offscreen xcb; do
     report "step, maximised / designed" "$work/maxstep" "Ir for 40" 1.5
     report "glide frame, max. / designed" "$work/maxglideframe" "Ir for 40" 1.5
     report "resize to 1920 and back" "$work/resize" "Ir for 40"
+
+    # The pupil's program: from "Exécuter" to the verdict of a correct
+    # 9-disc program (511 moves, traced step by step in a child python3),
+    # against python3 running the same file untraced; wall time, in turns.
+    "$probe" program9 "$rounds" >"$work/program9" 2>/dev/null
+    report "pupil's program, F5 to verdict" "$work/program9" "ms" 3 "%.1f"
 
     # Processor seconds in 10 s, as % of one core.
     : >"$work/play"

@@ -1,18 +1,18 @@
 #!/bin/sh
 # Installs, with apt-get, whatever Pilorine needs that this Debian or Ubuntu
 # machine lacks. On a machine that has everything it installs nothing.
-#   install-deps.sh build   what building and running needs
-#   install-deps.sh test    that, plus what the tests need (python3 runs the
-#                           pupil's programs)
+#   install-deps.sh build   what building and running needs (python3 runs
+#                           the pupil's programs)
+#   install-deps.sh test    that, plus what the tests need
 #   install-deps.sh bench   that, plus what the benchmarks need
 #   install-deps.sh orca    that of "test", plus the Orca screen reader, so
 #                           that the suite also checks what Orca says
 set -eu
 
-packages="cmake g++ make qt6-base-dev qt6-translations-l10n fonts-dejavu-core"
+packages="cmake g++ make qt6-base-dev qt6-translations-l10n fonts-dejavu-core python3"
 if [ "${1:-build}" = test ] || [ "${1:-build}" = bench ] || [ "${1:-build}" = orca ]; then
     packages="$packages fonts-noto-core fonts-noto-mono libgtest-dev xvfb xauth xdotool desktop-file-utils appstream dpkg-dev file"
-    packages="$packages dbus at-spi2-core python3 python3-pyatspi qt6-image-formats-plugins"
+    packages="$packages dbus at-spi2-core python3-pyatspi qt6-image-formats-plugins"
 fi
 if [ "${1:-build}" = orca ]; then
     packages="$packages orca speech-dispatcher"
