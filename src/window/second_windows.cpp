@@ -120,8 +120,8 @@ void TForm1::createGraphWindow()
 
 // The pupil's program: its runs against the board's number of discs; a run
 // that made moves becomes the film; what it says is announced. Its keys are
-// its own (F5, F8, Ctrl+O, Ctrl+S, Escape), with F6, the views' text size
-// and Ctrl+Q: none of the board's acts from it.
+// its own (F5, F8, Ctrl+O, Ctrl+S, Escape), F6 and the views' text size;
+// Ctrl+Q is the menu's; none of the board's keys acts from it.
 void TForm1::createProgramWindow()
 {
     if (!docks_)
@@ -131,9 +131,7 @@ void TForm1::createProgramWindow()
     connect(FenetreProgramme, &ProgramWindow::filmMade, this, &TForm1::showProgramFilm);
     connect(FenetreProgramme, &ProgramWindow::said, this,
             [this](const QString &text) { announcer_->sayInstead(spokenText(text)); });
-    new WindowKeys(FenetreProgramme, [this](const QKeyEvent &key) {
-        return viewsKey(key) || closeOrQuitKey(key, FenetreProgramme);
-    });
+    new WindowKeys(FenetreProgramme, [this](const QKeyEvent &key) { return viewsKey(key); });
 }
 
 // The client area as far as it shows.
