@@ -207,7 +207,7 @@ void ProgramWindow::showRunning(bool running)
     BoutonExecuterProgramme->setText(python ? QString::fromUtf8("Exécuter") : pythonMissingCaption());
     BoutonExecuterProgramme->setEnabled(python && !running);
     BoutonArreterProgramme->setEnabled(running);
-    // The focus stays in the window: on "Arrêter" while it runs, back on
+    // The focus stays in the view: on "Arrêter" while it runs, back on
     // "Exécuter" once over, if it was on the button disabled.
     if (running && BoutonExecuterProgramme->hasFocus())
         BoutonArreterProgramme->setFocus();
