@@ -17,6 +17,7 @@
 #include "state_graph.h"
 #include "window_driver.h"
 
+#include <QDockWidget>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
@@ -314,8 +315,13 @@ private slots:
         }
         QVERIFY(w.form->replay().pupilFilm());
         QCOMPARE(w.form->replay().moveCount(), std::uint32_t(moves));
-        // The longest film plays to its end: disc 1 back and forth, home again.
+        // The longest film plays to its end: disc 1 back and forth, home
+        // again. F6 takes the focus from the view to the page.
         w.activate();
+        QVERIFY(p.window->isAncestorOf(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F6);
+        QVERIFY2(w.form->centralWidget()->isAncestorOf(QApplication::focusWidget()),
+                 qPrintable(QApplication::focusWidget()->objectName()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
         QCOMPARE(w.button("AvanceUnMvt")->text(), QString("Fin"));
         QCOMPARE(int(w.board().HAUTEUR[1]), moves % 2 ? 3 : 4);
@@ -387,7 +393,9 @@ private slots:
         QTest::mouseClick(p.button("BoutonExecuterProgramme"), Qt::LeftButton);
         const qint64 closed = p.window->process()->processId();
         QVERIFY(closed > 0);
-        p.window->close();
+        // Docked, the view is closed by its dock's title button.
+        QVERIFY(p.window->dock());
+        p.window->dock()->close();
         QVERIFY(!p.window->running());
         QTRY_VERIFY_WITH_TIMEOUT(processGone(closed), 1000);
     }

@@ -11,7 +11,10 @@
 
 #include <QDockWidget>
 #include <QListWidget>
+#include <QLabel>
 #include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSettings>
@@ -140,6 +143,39 @@ private slots:
             QApplication::processEvents();
             QVERIFY(inFront(execution));
             QVERIFY(!inFront(graph));
+        }
+
+        // The pupil's program too: in a dock of its own, on the right, in
+        // front once opened; the three views cover neither one another
+        // nor the board; every tower and disc in sight.
+        w.button("BoutonProgramme")->click();
+        QWidget *program = w.find("FenetreProgramme");
+        auto *dockProgramme = w.find<QDockWidget>("DockProgramme");
+        QCOMPARE(program->parentWidget(), dockProgramme);
+        QCOMPARE(w.form->dockWidgetArea(dockProgramme), Qt::RightDockWidgetArea);
+        QCOMPARE(dockProgramme->windowTitle(), QString("Pilorine \u2014 mon programme"));
+        QApplication::processEvents();
+        QVERIFY(inFront(program));
+        QVERIFY(program->isAncestorOf(focused()));
+        QVERIFY(w.form->screen()->availableGeometry().contains(w.form->geometry()));
+        const QRect centralNow = inWindow(w, w.form->centralWidget());
+        std::vector<QRect> inSight;
+        for (QWidget *view : {execution, graph, program})
+            if (!shown(view).isEmpty())
+                inSight.push_back(shown(view));
+        for (std::size_t i = 0; i < inSight.size(); ++i) {
+            QVERIFY(!inSight[i].intersects(centralNow));
+            for (std::size_t j = i + 1; j < inSight.size(); ++j)
+                QVERIFY(!inSight[i].intersects(inSight[j]));
+        }
+        boardInSight(w);
+        if (roomy(w)) {
+            // The program under the execution view, or as a tab beside the
+            // graph: the editor tall enough to write in.
+            QVERIFY(inSight.size() >= 2);
+            QVERIFY(!w.form->tabifiedDockWidgets(dockAppels).contains(dockProgramme));
+            QVERIFY2(w.find("EditeurProgramme")->height() >= 150,
+                     qPrintable(QString::number(w.find("EditeurProgramme")->height())));
         }
     }
 
@@ -392,6 +428,70 @@ private slots:
         press(Qt::Key_Escape);
         QVERIFY(!execution->isVisible());
         QTRY_COMPARE(focused(), back);
+    }
+
+    // The pupil's program keeps its keys docked and floating: F5 runs,
+    // F6 to the page and back, Escape closes it and gives the page the
+    // focus; the views' text size reaches its editor, output and verdict;
+    // Ctrl+Q quits from it.
+    void keysOfTheProgramView_data()
+    {
+        QTest::addColumn<bool>("floating");
+        QTest::newRow("docked") << false;
+        QTest::newRow("floating") << true;
+    }
+    void keysOfTheProgramView()
+    {
+        QFETCH(bool, floating);
+        WindowDriver w;
+        w.activate();
+        QWidget *onPage = focused();
+        QVERIFY(onPage && w.form->centralWidget()->isAncestorOf(onPage));
+        press(Qt::Key_E);
+        QWidget *program = w.find("FenetreProgramme");
+        auto *dock = w.find<QDockWidget>("DockProgramme");
+        QVERIFY(dock->isVisible());
+        if (floating) {
+            dock->setFloating(true);
+            QTRY_VERIFY(dock->isWindow() && dock->isVisible());
+            QApplication::setActiveWindow(dock);
+            QVERIFY(QTest::qWaitForWindowActive(dock));
+        }
+        auto *editor = w.find<QPlainTextEdit>("EditeurProgramme");
+        editor->setFocus();
+        QCOMPARE(focused(), editor);
+        editor->setPlainText("print('bonjour')\n");
+        press(Qt::Key_F5);
+        QTRY_VERIFY_WITH_TIMEOUT(w.find<QLabel>("LabelProgramme")->text().startsWith("Termin"), 20000);
+        QCOMPARE(w.find<QPlainTextEdit>("SortieProgramme")->toPlainText(), QString("bonjour\n"));
+
+        const auto sizes = [&] {
+            return std::vector<qreal>{w.find("EditeurProgramme")->font().pointSizeF(),
+                                      w.find("SortieProgramme")->font().pointSizeF(),
+                                      w.find("LabelProgramme")->font().pointSizeF()};
+        };
+        const std::vector<qreal> before = sizes();
+        press(Qt::Key_Plus, Qt::ControlModifier);
+        const std::vector<qreal> larger = sizes();
+        for (std::size_t i = 0; i < before.size(); ++i)
+            QVERIFY2(qAbs(larger[i] - before[i] * 1.2) < 0.05, qPrintable(QString("%1: %2 %3").arg(i).arg(before[i]).arg(larger[i])));
+        press(Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(sizes(), before);
+
+        press(Qt::Key_F6);
+        QTRY_COMPARE(focused(), onPage);
+        press(Qt::Key_F6, Qt::ShiftModifier);
+        QTRY_COMPARE(focused(), editor);
+        press(Qt::Key_Escape);
+        QVERIFY(!program->isVisible());
+        QVERIFY(!dock->isVisible());
+        QTRY_COMPARE(focused(), onPage);
+
+        press(Qt::Key_E);
+        QTRY_VERIFY(focused() && program->isAncestorOf(focused()));
+        QCOMPARE(dock->isFloating(), floating);
+        press(Qt::Key_Q, Qt::ControlModifier);
+        QTRY_VERIFY(!w.form->isVisible());
     }
 
     // Ctrl++ and Ctrl+- size the views' text in steps, the board's as it

@@ -64,6 +64,17 @@ int ProgramEditor::lineNumberWidth() const
     return kMarginPadding * 2 + fontMetrics().horizontalAdvance(QLatin1Char('9')) * std::max(digits, 2);
 }
 
+void ProgramEditor::changeEvent(QEvent *event)
+{
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() != QEvent::FontChange || !lineNumbers_)
+        return;  // (the first font is set before the margin is made)
+    setTabStopDistance(fontMetrics().horizontalAdvance(QString(hanoi::INDENT_WIDTH, ' ')));
+    setViewportMargins(lineNumberWidth(), 0, 0, 0);
+    const QRect r = contentsRect();
+    lineNumbers_->setGeometry(r.left(), r.top(), lineNumberWidth(), r.height());
+}
+
 void ProgramEditor::resizeEvent(QResizeEvent *event)
 {
     QPlainTextEdit::resizeEvent(event);

@@ -33,6 +33,8 @@ public:
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    // A new size of font: the indent and the line numbers' margin follow.
+    void changeEvent(QEvent *event) override;
 
 private:
     void indentSelection(bool back);

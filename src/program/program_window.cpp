@@ -5,23 +5,24 @@
 #include "program/program_process.h"
 #include "program/program_texts.h"
 #include "speech/announcer.h"
-#include "widgets/second_window_place.h"
 #include "typography/french_typography.h"
 
 #include <QBoxLayout>
-#include <QCloseEvent>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGuiApplication>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QScreen>
 #include <QShortcut>
+#include <QStyle>
 #include <QStringDecoder>
 #include <QTextBlock>
+
+#include <algorithm>
 
 namespace {
 
@@ -29,8 +30,8 @@ const char *const kTextKey = "programme/texte";
 const char *const kFolderKey = "programme/dossier";
 constexpr qint64 kLargestFile = 1024 * 1024;
 constexpr int kOutputLines = 1000;
-const QSize kInitialSize{760, 640};
-const QSize kLeastSize{480, 400};
+// The editor's line, in characters, that the view asks room for.
+constexpr int kLineWidth = 64;
 // How long a screen reader takes to say "Exécution…".
 constexpr qint64 kRunningHeardMs = 1500;
 
@@ -46,12 +47,11 @@ QPushButton *button(QWidget *parent, const char *name, const QString &caption, c
 }  // namespace
 
 ProgramWindow::ProgramWindow(QWidget *mainWindow, PupilSettings &settings, std::function<hanoi::DISQUE()> discs)
-    : QWidget(mainWindow, Qt::Window), settings_(settings), discs_(std::move(discs))
+    : DockedView(mainWindow), mainWindow_(mainWindow), settings_(settings), discs_(std::move(discs))
 {
     setObjectName("FenetreProgramme");
     setWindowTitle(QString::fromUtf8("Pilorine — mon programme"));
-    askForAccessibleRole(this, AccessibleRole::Window);
-    resize(kInitialSize);
+    askForAccessibleRole(this, AccessibleRole::View);
 }
 
 ProgramWindow::~ProgramWindow() = default;
@@ -78,7 +78,7 @@ void ProgramWindow::createContents()
     SortieProgramme->setObjectName("SortieProgramme");
     SortieProgramme->setReadOnly(true);
     SortieProgramme->setMaximumBlockCount(kOutputLines);
-    SortieProgramme->setFont(EditeurProgramme->font());
+    fitFixedFont();
     SortieProgramme->setAccessibleName("Sortie du programme");
     sortieLabel->setBuddy(SortieProgramme);
 
@@ -130,7 +130,6 @@ void ProgramWindow::createContents()
     shortcut(Qt::CTRL | Qt::Key_O, [this] { askOpen(); });
     shortcut(Qt::CTRL | Qt::Key_S, [this] { askSave(); });
     shortcut(Qt::Key_Escape, [this] { close(); });
-    shortcut(Qt::CTRL | Qt::Key_Q, [this] { emit quitAsked(); });
 
     showRunning(false);
     if (!process_->available())
@@ -154,47 +153,52 @@ bool ProgramWindow::running() const
     return process_ && process_->running();
 }
 
-void ProgramWindow::showEvent(QShowEvent *event)
+QSize ProgramWindow::sizeHint() const
 {
-    createContents();
-    if (!placed_)
-        place();
-    QWidget::showEvent(event);
+    QSize size = DockedView::sizeHint();
+    if (EditeurProgramme) {
+        const QMargins margins = layout()->contentsMargins();
+        const int line = EditeurProgramme->fontMetrics().horizontalAdvance(QString(kLineWidth, 'x'))
+                         + EditeurProgramme->lineNumberWidth() + 2 * EditeurProgramme->frameWidth()
+                         + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        size.setWidth(std::max(size.width(), line + margins.left() + margins.right()));
+    }
+    return size;
 }
 
-// The first time, beside the main window where the screen has room, else
-// where it covers the least of it (on Wayland the compositor places it).
-void ProgramWindow::place()
+QWidget *ProgramWindow::firstFocus() const
 {
-    placed_ = true;
-    QWidget *main = parentWidget();
-    if (!main || QGuiApplication::platformName().startsWith("wayland"))
-        return;
-    const QRect frame = main->frameGeometry();
-    const QRect inside = main->geometry();
-    const QMargins margins(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
-                           frame.bottom() - inside.bottom());
-    const QSize least = layout()->totalMinimumSize().expandedTo(kLeastSize);
-    const SecondWindowPlace at = secondWindowPlace(main->screen()->availableGeometry(), frame, margins,
-                                                   kInitialSize.expandedTo(least), least, {frame});
-    setGeometry(at.contents);
+    return EditeurProgramme;
 }
 
-void ProgramWindow::showAndRaise()
-{
-    createContents();
-    show();
-    raise();
-    activateWindow();
-    EditeurProgramme->setFocus();
-}
-
-// Closing the view ends what runs in it.
-void ProgramWindow::closeEvent(QCloseEvent *event)
+void ProgramWindow::closed()
 {
     if (running())
         process_->stop(hanoi::ProgramRun::Stop::ViewClosed);
-    QWidget::closeEvent(event);
+}
+
+void ProgramWindow::changeEvent(QEvent *event)
+{
+    DockedView::changeEvent(event);
+    if (event->type() == QEvent::FontChange && EditeurProgramme)
+        fitFixedFont();
+}
+
+// The system's fixed-pitch font at the view's size, 10 points at least at
+// the window's.
+void ProgramWindow::fitFixedFont()
+{
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    const QFont shown = font();
+    const QFont window = mainWindow_->font();
+    const qreal scale = shown.pointSizeF() > 0 && window.pointSizeF() > 0 ? shown.pointSizeF() / window.pointSizeF()
+                        : shown.pixelSize() > 0 && window.pixelSize() > 0
+                            ? qreal(shown.pixelSize()) / window.pixelSize()
+                            : 1.0;
+    fixed.setPointSizeF(std::max<qreal>(fixed.pointSizeF(), 10) * scale);
+    EditeurProgramme->setFont(fixed);
+    SortieProgramme->setFont(fixed);
+    updateGeometry();
 }
 
 void ProgramWindow::showRunning(bool running)
@@ -203,7 +207,7 @@ void ProgramWindow::showRunning(bool running)
     BoutonExecuterProgramme->setText(python ? QString::fromUtf8("Exécuter") : pythonMissingCaption());
     BoutonExecuterProgramme->setEnabled(python && !running);
     BoutonArreterProgramme->setEnabled(running);
-    // The focus stays in the window: on "Arrêter" while it runs, back on
+    // The focus stays in the view: on "Arrêter" while it runs, back on
     // "Exécuter" once over, if it was on the button disabled.
     if (running && BoutonExecuterProgramme->hasFocus())
         BoutonArreterProgramme->setFocus();

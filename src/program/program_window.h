@@ -1,16 +1,16 @@
 // The pupil's program (FenetreProgramme): the editor where they write the
 // procedure in Python, the commands that run and stop it, the verdict, and
-// what the program printed. A plain widget, shown as a window of its own;
-// its contents are made when it is first shown or run.
+// what the program printed. A view docked in the main window; its contents
+// are made when it is first shown or run.
 #pragma once
 
 #include "program_run.h"
 #include "types.h"
+#include "widgets/docked_view.h"
 
 #include <QElapsedTimer>
 #include <QString>
 #include <QStringList>
-#include <QWidget>
 
 #include <functional>
 #include <vector>
@@ -22,7 +22,7 @@ class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
-class ProgramWindow : public QWidget {
+class ProgramWindow : public DockedView {
     Q_OBJECT
 
 public:
@@ -31,7 +31,10 @@ public:
     ProgramWindow(QWidget *mainWindow, PupilSettings &settings, std::function<hanoi::DISQUE()> discs);
     ~ProgramWindow() override;
 
-    void showAndRaise();
+    // Wide enough for a line of 64 characters of the editor's font.
+    QSize sizeHint() const override;
+    // The editor.
+    QWidget *firstFocus() const override;
 
     // Runs the editor's text, as "Exécuter" does, while it may.
     void run();
@@ -58,22 +61,25 @@ signals:
     void runFinished();
     // What an action did, for a screen reader.
     void said(const QString &text);
-    // Ctrl+Q, as in the main window.
-    void quitAsked();
 
 protected:
-    void showEvent(QShowEvent *event) override;
-    void closeEvent(QCloseEvent *event) override;
+    void createContents() override;
+    bool contentsMade() const override { return EditeurProgramme != nullptr; }
+    // Closing the view ends what runs in it.
+    void closed() override;
+    // The views' text size: the editor and the output keep their fixed
+    // pitch at the view's size.
+    void changeEvent(QEvent *event) override;
 
 private:
-    void createContents();
-    void place();
+    void fitFixedFont();
     void showRunning(bool running);
     void showVerdict();
     void askOpen();
     void askSave();
     void setMessage(const QString &text);
 
+    QWidget *mainWindow_;  // whose font the views' text size is a share of
     PupilSettings &settings_;
     std::function<hanoi::DISQUE()> discs_;
     ProgramEditor *EditeurProgramme = nullptr;
@@ -85,7 +91,6 @@ private:
     QPlainTextEdit *SortieProgramme = nullptr;
     ProgramProcess *process_ = nullptr;
     QString lastFolder_;
-    bool placed_ = false;
     QString ranText_;  // the program of the last run
     QElapsedTimer sinceRun_;  // since "Exécution…" was said
 };

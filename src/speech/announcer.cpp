@@ -37,8 +37,6 @@ QAccessibleInterface *roles(const QString &, QObject *object)
         switch (AccessibleRole(asked.toInt())) {
         case AccessibleRole::View:
             return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Grouping);
-        case AccessibleRole::Window:
-            return new QAccessibleWidget(static_cast<QWidget *>(object), QAccessible::Window);
         case AccessibleRole::NamedDropDown:
             if (auto *combo = qobject_cast<QComboBox *>(object))
                 return new CountDropDownAccessible(combo);

@@ -47,8 +47,8 @@ private:
 };
 
 // The accessible roles the toolkit does not give by itself: the announcer's
-// Notification, a named panel for the execution view and the graph of
-// positions (docked in the window), the drop-downs named by their labels,
+// Notification, a named panel for the views docked in the window (the
+// execution view, the graph of positions, the pupil's program), the drop-downs named by their labels,
 // and the notebook's pages as property pages in a stack that is only layout.
 // Installed once, before those objects are first asked for.
 void installAccessibleRoles();
@@ -58,7 +58,6 @@ void installAccessibleRoles();
 // its role by its type.
 enum class AccessibleRole {
     View,           // a view docked in a window, named by its title
-    Window,         // a window of its own
     NamedDropDown,  // a drop-down named by its label, its value read as a value
 };
 void askForAccessibleRole(QWidget *widget, AccessibleRole role);

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QDockWidget>
+#include <QEvent>
 
 QDockWidget *DockedView::dock() const
 {
@@ -13,6 +14,14 @@ void DockedView::putIn(QDockWidget *holder)
     puttingIn_ = true;
     holder->setWidget(this);
     puttingIn_ = false;
+    holder->installEventFilter(this);
+}
+
+bool DockedView::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == dock() && event->type() == QEvent::Close)
+        closed();
+    return QWidget::eventFilter(watched, event);
 }
 
 void DockedView::setVisible(bool visible)

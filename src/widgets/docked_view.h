@@ -32,6 +32,12 @@ protected:
     virtual void createContents() = 0;
     virtual bool contentsMade() const = 0;
 
+    // Its dock closed (its title's button, Escape, the view hidden), not
+    // merely out of sight behind another view's tab.
+    virtual void closed() {}
+
 private:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     bool puttingIn_ = false;  // the dock shows it: nothing to make or open yet
 };

@@ -1,5 +1,5 @@
-// The execution view and the graph of positions: made, docked, connected
-// and opened; their places kept between runs.
+// The execution view, the graph of positions and the pupil's program: made,
+// docked, connected and opened; their places kept between runs.
 
 #include "window/iguhanoi.h"
 
@@ -119,14 +119,19 @@ void TForm1::createGraphWindow()
 }
 
 // The pupil's program: its runs against the board's number of discs; a run
-// that made moves becomes the film; what it says is announced.
+// that made moves becomes the film; what it says is announced. Its keys are
+// its own (F5, F8, Ctrl+O, Ctrl+S, Escape), F6 and the views' text size;
+// Ctrl+Q is the menu's; none of the board's keys acts from it.
 void TForm1::createProgramWindow()
 {
+    if (!docks_)
+        createViewDocks();
     FenetreProgramme = new ProgramWindow(this, *settings_, [this] { return board_.N; });
+    docks_->add(FenetreProgramme, "DockProgramme");
     connect(FenetreProgramme, &ProgramWindow::filmMade, this, &TForm1::showProgramFilm);
     connect(FenetreProgramme, &ProgramWindow::said, this,
             [this](const QString &text) { announcer_->sayInstead(spokenText(text)); });
-    connect(FenetreProgramme, &ProgramWindow::quitAsked, this, &TForm1::MenuQuitterClick);
+    new WindowKeys(FenetreProgramme, [this](const QKeyEvent &key) { return viewsKey(key); });
 }
 
 // The client area as far as it shows.
@@ -174,5 +179,5 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 void TForm1::BoutonProgrammeClick()
 {
-    FenetreProgramme->showAndRaise();
+    docks_->open(FenetreProgramme);
 }

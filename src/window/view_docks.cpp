@@ -309,27 +309,38 @@ void ViewDocks::arrange(QDockWidget *opening)
 {
     if (opening->isFloating())
         return;
-    QDockWidget *other = nullptr;
+    std::vector<QDockWidget *> others;
     for (const Docked &d : docks_)
         if (d.dock != opening && d.open && !d.dock->isFloating())
-            other = d.dock;
-    if (!other)
+            others.push_back(d.dock);
+    if (others.empty())
         return;
+    QDockWidget *other = others.back();
     const QRect available = window_->screen()->availableGeometry();
     const int frame = window_->frameGeometry().height() - window_->height();
     const int menu = window_->menuWidget() ? window_->menuWidget()->sizeHint().height() : 0;
     const int separator = window_->style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, window_);
-    const int both = other->minimumSizeHint().height() + opening->minimumSizeHint().height() + separator;
-    const bool fits = both <= available.height() - frame - menu;
-    const bool tabbed = window_->tabifiedDockWidgets(other).contains(opening);
+    int all = opening->minimumSizeHint().height();
+    for (const QDockWidget *d : others)
+        all += d->minimumSizeHint().height() + separator;
+    const bool fits = all <= available.height() - frame - menu;
+    const QList<QDockWidget *> tabs = window_->tabifiedDockWidgets(opening);
+    const bool tabbed = std::any_of(others.begin(), others.end(), [&](QDockWidget *d) { return tabs.contains(d); });
     if (!fits && !tabbed) {
         window_->tabifyDockWidget(other, opening);
     } else if (fits) {
         if (tabbed)
             window_->splitDockWidget(other, opening, Qt::Vertical);
         // Each its share of the height, as they ask.
-        window_->resizeDocks({other, opening}, {other->sizeHint().height(), opening->sizeHint().height()},
-                             Qt::Vertical);
+        QList<QDockWidget *> column;
+        QList<int> heights;
+        for (QDockWidget *d : others) {
+            column.push_back(d);
+            heights.push_back(d->sizeHint().height());
+        }
+        column.push_back(opening);
+        heights.push_back(opening->sizeHint().height());
+        window_->resizeDocks(column, heights, Qt::Vertical);
     }
 }
 

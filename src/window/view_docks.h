@@ -1,6 +1,6 @@
 // The views docked on the right of the main window (the execution view, the
-// graph of positions), one above the other, or as tabs where the screen is
-// too short for both. Opening one makes room for it where the screen has
+// graph of positions, the pupil's program), one above the other, or as tabs
+// where the screen is too short for them all. Opening one makes room for it where the screen has
 // some, so that the board keeps its size; closing the last gives that room
 // back. A view the pupil floats opens where it covers none of the board, and
 // never off the screen. F6 goes round the page and the open views; the
