@@ -9,7 +9,6 @@
 #include <QDataStream>
 #include <QDockWidget>
 #include <QEvent>
-#include <QFont>
 #include <QLayout>
 #include <QMainWindow>
 #include <QScreen>
@@ -22,9 +21,6 @@
 
 namespace {
 
-// The views' text sizes, in percent of the window's font; 100 % at step 0.
-constexpr std::array<int, 9> kPercents{70, 85, 100, 120, 140, 170, 200, 250, 300};
-constexpr int kStepOf100 = 2;
 // The version of the views' places kept between runs.
 constexpr int kStateVersion = 1;
 
@@ -56,9 +52,6 @@ std::optional<QRect> keptFrame(const QByteArray &geometry)
 }
 
 }  // namespace
-
-static_assert(ViewDocks::kLargestStep - ViewDocks::kSmallestStep + 1 == int(kPercents.size()));
-static_assert(kPercents[std::size_t(kStepOf100)] == 100 && kStepOf100 == -ViewDocks::kSmallestStep);
 
 ViewDocks::ViewDocks(QMainWindow *window, Areas keepClear, PageFocus pageFocus)
     : QObject(window), window_(window), keepClear_(std::move(keepClear)), pageFocus_(std::move(pageFocus))
@@ -368,83 +361,6 @@ void ViewDocks::placeFloating(QDockWidget *dock, bool clearOfBoard)
                                                   {least.width(), least.height()}, near.x(), near.y());
     dock->resize(placed.width - border.width(), placed.height - border.height());
     dock->move(placed.x, placed.y);
-}
-
-int ViewDocks::textPercent() const
-{
-    return kPercents[std::size_t(textStep_ - kSmallestStep)];
-}
-
-bool ViewDocks::setTextStep(int step)
-{
-    step = std::clamp(step, int(kSmallestStep), int(kLargestStep));
-    if (step == textStep_)
-        return false;
-    const int before = textStep_;
-    textStep_ = step;
-    applyTextSize();
-    fitTextToScreen();
-    // A docked view as wide as its text asks, the window growing for it
-    // where the screen has room.
-    QList<QDockWidget *> docked;
-    QList<int> widths;
-    for (const Docked &d : docks_)
-        if (d.open && !d.dock->isFloating()) {
-            docked.push_back(d.dock);
-            widths.push_back(d.dock->sizeHint().width());
-        }
-    if (!docked.isEmpty()) {
-        window_->resizeDocks(docked, widths, Qt::Horizontal);
-        fitRoom();
-    }
-    return textStep_ != before;
-}
-
-// Text so large that the open views' least size leaves the screen is made
-// smaller until they fit.
-void ViewDocks::fitTextToScreen()
-{
-    const QRect available = window_->screen()->availableGeometry();
-    const QSize most = available.size() - (window_->frameGeometry().size() - window_->size());
-    // Measured with the window's least size left alone: laid out, a window
-    // smaller than its least size grows at once, off the screen.
-    QLayout *layout = window_->layout();
-    const QLayout::SizeConstraint constraint = layout->sizeConstraint();
-    layout->setSizeConstraint(QLayout::SetNoConstraint);
-    const auto fits = [&] {
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
-        layout->invalidate();
-        layout->activate();
-        const QSize least = layout->totalMinimumSize();
-        if (least.width() > most.width() || least.height() > most.height())
-            return false;
-        for (const Docked &d : docks_)
-            if (d.open && d.dock->isFloating()
-                && (d.dock->minimumSizeHint().width() > most.width() || d.dock->minimumSizeHint().height() > most.height()))
-                return false;
-        return true;
-    };
-    while (textStep_ > 0 && !fits()) {
-        --textStep_;
-        applyTextSize();
-    }
-    layout->setSizeConstraint(constraint);
-}
-
-void ViewDocks::applyTextSize()
-{
-    for (const Docked &d : docks_) {
-        if (textStep_ == 0) {
-            d.view->setFont(QFont());  // the window's, as it changes
-            continue;
-        }
-        QFont font = window_->font();
-        if (font.pointSizeF() > 0)
-            font.setPointSizeF(font.pointSizeF() * textPercent() / 100.0);
-        else
-            font.setPixelSize(std::max(1, font.pixelSize() * textPercent() / 100));
-        d.view->setFont(font);
-    }
 }
 
 QByteArray ViewDocks::saveGeometry()
