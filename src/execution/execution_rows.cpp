@@ -1,5 +1,9 @@
 #include "execution/execution_rows.h"
 
+#include "execution/listing_delegate.h"
+#include "program_replay.h"
+#include "program_run.h"
+
 #include <QListWidget>
 
 namespace {
@@ -27,6 +31,28 @@ QListWidgetItem *describedRow(const QString &text, const DescribeRow &describe, 
 
 }  // namespace
 
+WorkAt workAt(const hanoi::ExecutionTrace &trace, std::uint32_t p, Listing listing)
+{
+    WorkAt work;
+    if (trace.hasProgram()) {
+        const int i = trace.programStepAt(p);
+        if (i >= 0) {
+            const std::vector<hanoi::ProgramStep> &steps = trace.programSteps();
+            work.line = steps[std::size_t(i)].line;
+            for (const hanoi::ProgramFrame &frame : hanoi::programFrames(steps, std::size_t(i)))
+                work.calls.push_back(
+                    QString::fromStdString(hanoi::programCallText(steps[std::size_t(frame.call)], frame.line)));
+        }
+    } else {
+        const hanoi::TraceStep &step = trace.at(p);
+        work.line = lineOf(hanoi::linesOf(step.kind, step.call.n), listing);
+        const hanoi::CallsInProgress frames = trace.callsInProgress(p);
+        for (int i = 0; i < frames.count; ++i)
+            work.calls.push_back(frameText(frames.calls[i], listing));
+    }
+    return work;
+}
+
 void fillListingRows(QListWidget *list, const QStringList &lines, const DescribeRow &describe)
 {
     list->clear();
@@ -45,5 +71,18 @@ void showCallRows(QListWidget *list, const QStringList &calls, const DescribeRow
             list->addItem(describedRow(text, describe, i));
         else if (list->item(i)->text() != text)
             list->item(i)->setText(text);
+    }
+}
+
+void showRunningRow(QListWidget *list, ListingDelegate *rows, int row, bool returning)
+{
+    const int before = rows->runningRow();
+    if (rows->setRunning(row, returning)) {
+        if (QListWidgetItem *old = list->item(before))
+            list->viewport()->update(list->visualItemRect(old));
+    }
+    if (QListWidgetItem *now = list->item(row)) {
+        list->viewport()->update(list->visualItemRect(now));
+        list->scrollToItem(now);
     }
 }

@@ -461,49 +461,18 @@ void ExecutionWindow::showPosition()
         showWhoseRun();
     }
 
-    // The row at work moves without a word to the accessibility layer: the
-    // lists' cursors are the pupil's, and the tree's current row and the
-    // calls in progress change with their selection models silent, also in
-    // the view the pupil is in (its focus events would be read instead of
-    // the step's announcement; from a window in the background they would
-    // draw a screen reader there; and each selection event left an object
-    // behind in the accessibility layer).
-    const auto showRunning = [](QListWidget *list, ListingDelegate *rows, int row, bool returning) {
-        const int before = rows->runningRow();
-        if (rows->setRunning(row, returning)) {
-            if (QListWidgetItem *old = list->item(before))
-                list->viewport()->update(list->visualItemRect(old));
-        }
-        if (QListWidgetItem *now = list->item(row)) {
-            list->viewport()->update(list->visualItemRect(now));
-            list->scrollToItem(now);
-        }
-    };
-
     // The line at work and the calls in progress, outermost first.
-    int line = 0;
-    QStringList calls;
-    if (trace.hasProgram()) {
-        const int i = trace.programStepAt(p);
-        if (i >= 0) {
-            const std::vector<hanoi::ProgramStep> &steps = trace.programSteps();
-            line = steps[std::size_t(i)].line;
-            for (const hanoi::ProgramFrame &frame : hanoi::programFrames(steps, std::size_t(i)))
-                calls.push_back(QString::fromStdString(hanoi::programCallText(steps[std::size_t(frame.call)], frame.line)));
-        }
-    } else {
-        const hanoi::TraceStep &step = trace.at(p);
-        line = lineOf(hanoi::linesOf(step.kind, step.call.n), listing());
-        const hanoi::CallsInProgress frames = trace.callsInProgress(p);
-        for (int i = 0; i < frames.count; ++i)
-            calls.push_back(frameText(frames.calls[i], listing()));
-    }
-    showRunning(ListeCode, codeRows_, line - 1, returning());
+    const WorkAt work = workAt(trace, p, listing());
+    const int line = work.line;
+    const QStringList &calls = work.calls;
+    showRunningRow(ListeCode, codeRows_, line - 1, returning());
 
+    // The tree's current row and the calls in progress change with their
+    // selection models silent, also in the view the pupil is in.
     changeQuietly(PileAppels, [&] {
         showCallRows(PileAppels, calls, [this](int row) { return describeRow(PileAppels, row); });
     });
-    showRunning(PileAppels, stackRows_, int(calls.size()) - 1, false);
+    showRunningRow(PileAppels, stackRows_, int(calls.size()) - 1, false);
 
     callGuessing_->showPosition();
     showInstruction();
