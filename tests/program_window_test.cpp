@@ -15,6 +15,7 @@
 #include "program/program_window.h"
 #include "replay/replay.h"
 #include "state_graph.h"
+#include "pupil_programs.h"
 #include "window_driver.h"
 
 #include <QDockWidget>
@@ -31,17 +32,7 @@ namespace {
 
 const QString kNbsp(QChar(0x00A0));
 
-const char *const kCorrect = R"(def hanoi(n, source, transit, but):
-    if n == 1:
-        deplace(source, but)
-    else:
-        hanoi(n - 1, source, but, transit)
-        deplace(source, but)
-        hanoi(n - 1, transit, source, but)
-
-
-hanoi(N, 1, 2, 3)
-)";
+const char *const kCorrect = kCorrectProgram;
 
 // The first recursive call keeps the arguments in their order: its second
 // move puts disc 2 on disc 1, at line 6.

@@ -10,6 +10,7 @@
 #include "program/program_process.h"
 #include "program/program_window.h"
 #include "replay/replay.h"
+#include "pupil_programs.h"
 #include "window_driver.h"
 
 #include <QCheckBox>
@@ -20,17 +21,7 @@
 
 namespace {
 
-const char *const kCorrect = R"(def hanoi(n, source, transit, but):
-    if n == 1:
-        deplace(source, but)
-    else:
-        hanoi(n - 1, source, but, transit)
-        deplace(source, but)
-        hanoi(n - 1, transit, source, but)
-
-
-hanoi(N, 1, 2, 3)
-)";
+const char *const kCorrect = kCorrectProgram;
 
 QString plain(QString text)
 {

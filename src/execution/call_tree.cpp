@@ -159,6 +159,8 @@ void CallTree::setRow(QTreeWidgetItem *item, Qt::CheckState state, const QString
 {
     if (item->checkState(0) != state) {
         item->setCheckState(0, state);
+        // The three states in words, for a screen reader, which reads a
+        // box as ticked or not only.
         item->setData(0, Qt::AccessibleDescriptionRole,
                       state == Qt::Checked            ? QStringLiteral("termin\u00e9")
                       : state == Qt::PartiallyChecked ? QStringLiteral("en cours")
@@ -234,19 +236,7 @@ void CallTree::refresh(QTreeWidgetItem *item) const
                        : moveItemText(k, {r.call.source, r.call.but}, r.call.n);
         level = r.depth + 2;
     }
-    if (item->checkState(0) != state) {
-        item->setCheckState(0, state);
-        // The three states in words, for a screen reader, which reads a
-        // box as ticked or not only.
-        item->setData(0, Qt::AccessibleDescriptionRole,
-                      state == Qt::Checked            ? QStringLiteral("termin\u00e9")
-                      : state == Qt::PartiallyChecked ? QStringLiteral("en cours")
-                                                      : QStringLiteral("\u00e0 venir"));
-    }
-    if (item->text(0) != text) {
-        item->setText(0, text);
-        item->setData(0, Qt::AccessibleTextRole, spokenText(text) + QString(", niveau %1").arg(level));
-    }
+    setRow(item, state, text, level);
 }
 
 QTreeWidgetItem *CallTree::makeCallItem(std::size_t i, QTreeWidgetItem *parent)
