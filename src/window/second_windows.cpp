@@ -28,6 +28,7 @@
 #include <QTabBar>
 #include <QWidget>
 
+#include <initializer_list>
 #include <vector>
 
 using hanoi::DISQUE;
@@ -56,6 +57,15 @@ void TForm1::createViewDocks()
                     return w;
             return PageControl1->tabBar();
         });
+}
+
+// The views are hidden as the window's children go, after this class's part
+// of it is gone: what they say then must reach nobody here.
+void TForm1::disconnectViews()
+{
+    for (QObject *view : std::initializer_list<QObject *>{FenetreAppels, FenetreGraphe, FenetreProgramme})
+        if (view)
+            view->disconnect(this);
 }
 
 // The execution view has contents built when first shown; its keys are the

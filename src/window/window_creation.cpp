@@ -104,6 +104,7 @@ TForm1::TForm1(QWidget *parent) : QMainWindow(parent)
 TForm1::~TForm1()
 {
     delete docks_;  // it follows the focus, which moves while the window goes
+    disconnectViews();
     board_.setObserver(nullptr);
     if (FORM1 == this)
         FORM1 = nullptr;
