@@ -350,7 +350,9 @@ private slots:
         WindowDriver w;
         Program p(w);
         p.open();
-        p.editor()->setPlainText("while True:\n    pass\n");
+        // Each turn of the loop is long, in C: the run is still under way
+        // after 300 ms on a fast machine, far from the limit on steps.
+        p.editor()->setPlainText("while True:\n    sum(range(100000))\n");
         QTest::mouseClick(p.button("BoutonExecuterProgramme"), Qt::LeftButton);
         QVERIFY(p.window->running());
         QCOMPARE(p.verdict(), QString("Exécution…"));
@@ -380,7 +382,7 @@ private slots:
         QVERIFY2(p.verdict().startsWith("Arrêté après"), qPrintable(p.verdict()));
 
         p.window->process()->setWallLimitMs(0);
-        p.editor()->setPlainText("while True:\n    pass\n");
+        p.editor()->setPlainText("while True:\n    sum(range(100000))\n");
         QTest::mouseClick(p.button("BoutonExecuterProgramme"), Qt::LeftButton);
         const qint64 closed = p.window->process()->processId();
         QVERIFY(closed > 0);
