@@ -222,15 +222,22 @@ void TForm1::NbDisquesChange()
 
 // Records the whole solution for the current number of discs and opens the
 // replay at its start.
-void TForm1::MenuModeAutomaticClick()
+// A new film, the solution's or a pupil's: the discs stacked on Tour 1 again
+// and the guessing games' scores started again.
+void TForm1::restackForNewFilm()
 {
-    const bool again = playMode_->mode() == PageState::Automatic;
     board_.clearTowers();
     HABILLAGE();
     board_.stackOnFirstTower();
     boardChanges_->actionDone();
     guessing_->restart();
     FenetreAppels->restartGuesses();
+}
+
+void TForm1::MenuModeAutomaticClick()
+{
+    const bool again = playMode_->mode() == PageState::Automatic;
+    restackForNewFilm();
     replay_->record(board_.N);  // stands before the first call; the views follow
     setPageState(PageState::Automatic);
     PageControl1->setVisible(true);
@@ -252,12 +259,7 @@ void TForm1::showProgramFilm(DISQUE n, const std::vector<hanoi::MVT> &moves,
         NbDisques->setCurrentIndex(n - 1);
         client_->showDiscs(n);
     }
-    board_.clearTowers();
-    HABILLAGE();
-    board_.stackOnFirstTower();
-    boardChanges_->actionDone();
-    guessing_->restart();
-    FenetreAppels->restartGuesses();
+    restackForNewFilm();
     std::vector<std::string> programLines;
     programLines.reserve(std::size_t(lines.size()));
     for (const QString &line : lines)

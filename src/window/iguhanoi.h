@@ -102,6 +102,7 @@ private:
     void showProgramFilm(hanoi::DISQUE n, const std::vector<hanoi::MVT> &moves,
                          const std::vector<hanoi::ProgramStep> &steps, const QStringList &lines);
     void createViewDocks();
+    void restackForNewFilm();
     void disconnectViews();
     // The board as far as it shows, on the screen: what a floating view must
     // not cover.
